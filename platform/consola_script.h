@@ -1,0 +1,46 @@
+// The script text window: a virtual 30 x 100 grid whose input comes from a script of events,
+// one per line (click, pixel, type, expect, expect-colour, show). Used by the scripted sessions.
+#pragma once
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "consola.h"
+
+class ConsolaScript : public Consola {
+ public:
+  // Script lines in UTF-8; screens of "show" go to saida. Throws FimForcado{2} on a bad script line.
+  ConsolaScript(const std::vector<std::string>& linhas, std::ostream& saida);
+
+  Clique espera_clique() override;
+  std::string le_linha() override;
+  Resposta espera_qualquer() override;
+  bool caixa_fim(const std::string& texto) override;
+  void titulo(const std::string& texto) override { titulo_ = texto; }
+  void estado(const std::string& texto) override { estado_ = texto; }
+
+  const std::string& titulo_atual() const { return titulo_; }
+  const std::string& estado_atual() const { return estado_; }
+  // The screen as the "show" event writes it (UTF-8, trailing blanks dropped, then "----").
+  std::string ecra() const;
+
+ private:
+  struct Evento {
+    enum Tipo { CLIQUE, LINHA, NENHUM } tipo = NENHUM;
+    Clique clique;
+    std::string texto;  // Windows-1252
+    int linha = 0;      // of the script
+  };
+  // Runs the checks and shows up to the next input event, which it returns (NENHUM when none is left).
+  Evento proximo();
+  [[noreturn]] void para(int estado, const std::string& mensagem) const;
+  std::string eco(const std::string& texto);
+
+  std::vector<std::string> linhas_;
+  size_t atual_ = 0;
+  std::ostream& saida_;
+  std::string titulo_, estado_;
+};
+
+// Parses "RRGGBB" into the RGB value r + 256*g + 65536*b; -1 when it is not six hex digits.
+int32_t cor_hex(const std::string& hex);
