@@ -131,16 +131,25 @@ TEST(Renomeacao, WhatIsNotANoteOfTheProgramsIsLeftAlone) {
       "paludex renomeia\n" + t + '\0',
       "paludex renomeia\n" + nome_temporario("../a_NRG.txt", "Sorteo") + '\0' + "../a_NRG.txt" + '\0',
       "paludex renomeia\n" + t + '\0' + "a_NRG.txt" + '\0' + std::string(MAXIMO_NOTA, 'x'),
+      // good pairs (one of which cannot be renamed: a folder at its name), then one that is not: nothing of
+      // it is carried out, and it is not written again
+      "paludex renomeia\n" + t + '\0' + "a_NRG.txt" + '\0' + "not-a-temporary" + '\0' + "x" + '\0',
+      "paludex renomeia\n" + nome_temporario("a_CUL.txt", "Sorteo") + '\0' + "a_CUL.txt" + '\0' + t + '\0' +
+          "a_NRG.txt" + '\0' + "not-a-temporary" + '\0' + "x" + '\0',
   };
   for (const std::string& c : casos) {
     std::vector<Renomeacao> pares;
     EXPECT_FALSE(le_nota(c, pares)) << c;
+    EXPECT_TRUE(pares.empty()) << c;
     Pasta p;
     ASSERT_EQ(mkdir("dados", 0755), 0);
     ASSERT_EQ(chdir("dados"), 0);
     const int d = open(".", O_RDONLY | O_DIRECTORY);
     for (const char* f : {"a_NRG.txt", "a_BAL.txt", "../a_NRG.txt"}) grava(f, "a");
     temporario("a_NRG.txt", "N");
+    temporario("a_CUL.txt", "N");
+    ASSERT_EQ(mkdir("a_CUL.txt", 0755), 0);
+    grava("a_CUL.txt/dentro", "");
     grava(NOME_NOTA, c);
     std::vector<Renomeacao> nenhuma;
     EXPECT_TRUE(poe_no_lugar(d, nenhuma).empty());
