@@ -47,7 +47,7 @@ TEST(Renomeacao, TheNoteOfAWriterThatDiedIsFinished) {
   }
   nota({"c_NRG.txt", "c_frq.txt", "c_BAL.txt"});
   std::vector<Renomeacao> nenhuma;
-  EXPECT_TRUE(poe_no_lugar(p.fd, nenhuma).empty());
+  EXPECT_TRUE(poe_no_lugar(p.fd, nenhuma).renomeacoes.empty());
   EXPECT_EQ(tres(), "NNN");
   EXPECT_EQ(entradas(), "c_BAL.txt c_NRG.txt c_frq.txt ");
 }
@@ -63,7 +63,7 @@ TEST(Renomeacao, ALaterSetFinishesTheNoteFirstAndReplacesWhatItWritesAgain) {
   nota({"c_NRG.txt", "c_frq.txt", "c_BAL.txt"});
   std::vector<Renomeacao> pares = {{temporario("c_NRG.txt", "N", "Novo01"), "c_NRG.txt"},
                                    {temporario("c_BAL.txt", "N", "Novo01"), "c_BAL.txt"}};
-  EXPECT_TRUE(poe_no_lugar(p.fd, pares).empty());
+  EXPECT_TRUE(poe_no_lugar(p.fd, pares).renomeacoes.empty());
   EXPECT_TRUE(pares[0].feita && pares[1].feita);
   EXPECT_EQ(tres(), "NmN");
   EXPECT_EQ(entradas(), "c_BAL.txt c_NRG.txt c_frq.txt ");
@@ -78,7 +78,7 @@ TEST(Renomeacao, ANoteThatCannotBeFinishedNowStaysWithWhatIsLeft) {
   grava("c_NRG.txt/dentro", "");
   nota({"c_NRG.txt", "c_BAL.txt"});
   std::vector<Renomeacao> nenhuma;
-  const std::vector<Renomeacao> esperam = poe_no_lugar(p.fd, nenhuma);
+  const std::vector<Renomeacao> esperam = poe_no_lugar(p.fd, nenhuma).renomeacoes;
   ASSERT_EQ(esperam.size(), 1u);
   EXPECT_EQ(esperam[0].destino, "c_NRG.txt");
   EXPECT_EQ(le("c_BAL.txt"), "N");
@@ -87,7 +87,7 @@ TEST(Renomeacao, ANoteThatCannotBeFinishedNowStaysWithWhatIsLeft) {
   ASSERT_EQ(lista.size(), 1u);
   EXPECT_EQ(lista[0].destino, "c_NRG.txt");
   ASSERT_EQ(std::system("rm -r c_NRG.txt"), 0);
-  EXPECT_TRUE(poe_no_lugar(p.fd, nenhuma).empty());
+  EXPECT_TRUE(poe_no_lugar(p.fd, nenhuma).renomeacoes.empty());
   EXPECT_EQ(le("c_NRG.txt"), "N");
   EXPECT_EQ(entradas(), "c_BAL.txt c_NRG.txt ");
 }
@@ -102,7 +102,7 @@ TEST(Renomeacao, ASetIsRenamedUnderItsNote) {
     pares.push_back({temporario(f, "N"), f});
   }
   std::remove(pares[1].temporario.c_str());
-  EXPECT_TRUE(poe_no_lugar(p.fd, pares).empty());
+  EXPECT_TRUE(poe_no_lugar(p.fd, pares).renomeacoes.empty());
   EXPECT_TRUE(pares[0].feita && !pares[1].feita && pares[2].feita);
   EXPECT_EQ(pares[1].erro, ENOENT);
   EXPECT_EQ(tres(), "NaN");
@@ -118,6 +118,38 @@ TEST(Renomeacao, ASetIsRenamedUnderItsNote) {
   EXPECT_EQ(tres(), "NaN");
   struct stat st;
   EXPECT_TRUE(stat(NOME_NOTA.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) << "what is not a note is left alone";
+}
+
+// A rename of the set that fails (a folder at its name), at each position of a set of three: the others are
+// done, the one that failed waits in the note with its new file, and the next opening finishes the set.
+TEST(Renomeacao, ARenameThatFailsWaitsInTheNoteAndTheNextOpeningFinishesTheSet) {
+  const std::string nomes[] = {"c_NRG.txt", "c_frq.txt", "c_BAL.txt"};
+  for (int k = 0; k < 3; ++k) {
+    Pasta p;
+    std::vector<Renomeacao> pares;
+    for (const std::string& f : nomes) {
+      grava(f, "a");
+      pares.push_back({temporario(f, "N"), f});
+    }
+    ASSERT_EQ(std::remove(nomes[k].c_str()), 0);
+    ASSERT_EQ(mkdir(nomes[k].c_str(), 0755), 0);
+    grava(nomes[k] + "/dentro", "");
+    const std::vector<Renomeacao> esperam = poe_no_lugar(p.fd, pares).renomeacoes;
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(pares[i].feita, i != k) << k;
+    EXPECT_EQ(pares[k].erro, EISDIR) << k;
+    ASSERT_EQ(esperam.size(), 1u) << k;
+    EXPECT_EQ(esperam[0].destino, nomes[k]);
+    std::vector<Renomeacao> lista;
+    ASSERT_TRUE(le_nota(le(NOME_NOTA), lista)) << k;
+    ASSERT_EQ(lista.size(), 1u) << k;
+    EXPECT_EQ(lista[0].temporario, pares[k].temporario);
+    EXPECT_EQ(le(pares[k].temporario), "N") << "the new file waits";
+    ASSERT_EQ(std::system(("rm -r " + nomes[k]).c_str()), 0);
+    std::vector<Renomeacao> nenhuma;
+    EXPECT_TRUE(poe_no_lugar(p.fd, nenhuma).renomeacoes.empty());
+    EXPECT_EQ(tres(), "NNN") << k;
+    EXPECT_EQ(entradas(), "c_BAL.txt c_NRG.txt c_frq.txt ") << k;
+  }
 }
 
 // Only what the program writes is read as a note: anything else renames nothing and is left as it is.
@@ -152,7 +184,7 @@ TEST(Renomeacao, WhatIsNotANoteOfTheProgramsIsLeftAlone) {
     grava("a_CUL.txt/dentro", "");
     grava(NOME_NOTA, c);
     std::vector<Renomeacao> nenhuma;
-    EXPECT_TRUE(poe_no_lugar(d, nenhuma).empty());
+    EXPECT_TRUE(poe_no_lugar(d, nenhuma).renomeacoes.empty());
     EXPECT_EQ(le(NOME_NOTA), c);
     EXPECT_EQ(le("a_NRG.txt") + le("a_BAL.txt") + le("../a_NRG.txt"), "aaa") << c;
     close(d);
