@@ -126,4 +126,16 @@ for alvo in c_NRG c_frq c_BAL; do
   corre "$pasta" "$work/fim.txt" || falha "$alvo: a abertura seguinte falhou"
   novos "$pasta" "$alvo sempre, reaberta"
 done
+# A folder that can never be flushed: nothing is renamed after the note; the reload renames the set, cannot
+# flush it either, says so and keeps the note; a start once the folder can be flushed removes it.
+pasta="$work/sem_descarga"
+prepara "$pasta"
+corre "$pasta" "$work/dois_avisos.txt" INTERCEPTA_FALHA="fsync EIO sem_descarga" || falha "sem descarga: não acabou"
+diz_incompleto c_NRG "$todos" esperam "sem descarga"
+aviso="Não foi possível concluir uma gravação interrompida: $todos esperam $DE_NOVO"
+ecras | grep -qF "$aviso" || falha "sem descarga: a reabertura não disse \"$aviso\": $(ecras)"
+[ "$(ls -A "$pasta" | grep -c -e '\.tmp$' -e paludex_renomeia)" = 1 ] && [ -e "$pasta/.paludex_renomeia" ] ||
+  falha "sem descarga: a nota não ficou, só ela"
+corre "$pasta" "$work/fim.txt" || falha "sem descarga: a abertura seguinte falhou"
+novos "$pasta" "sem descarga, reaberta"
 echo "ok"
