@@ -2,7 +2,8 @@
 # A result file that cannot be written says why, naming the user's file (never a temporary file nor the note)
 # and that the earlier results are kept: they are, and no temporary file is left. A set left half in place in
 # a folder that cannot be written says so at the opening, naming the files that wait, which the next opening
-# finishes.  Usage: razoes_gravacao_test.sh PROGRAM SHIM
+# finishes. A set whose renaming stops part way, or whose folder cannot be flushed, says that it is not yet
+# whole and what waits, and the next opening finishes it.  Usage: razoes_gravacao_test.sh PROGRAM SHIM
 . "$(dirname "$0")/gravacao_comum.sh"
 ECRAS="$work/ecras.txt"
 MANTIDOS="Os resultados que já existiam com este código ficam como estavam."
