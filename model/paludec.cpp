@@ -4,11 +4,14 @@
 #include <vector>
 
 #include "calculo.h"
+#include "diretorias.h"
 #include "entradas_ano.h"
 #include "escolha_anos.h"
 #include "escolha_ficheiros.h"
+#include "ficheiro_escrita.h"
 #include "frequencia.h"
 #include "nomes_dados.h"
+#include "nomes_disco.h"
 #include "relatorios.h"
 #include "respostas_ano.h"
 #include "resultados_ano.h"
@@ -79,6 +82,19 @@ void FIM(Calculo& C) {
   qw::le_linha();
 }
 
+// Whether results of the code stand in the folder: a file at the name of one of its result files, or two
+// that answer to it.
+bool ha_resultados(const std::string& SAIDA) {
+  for (const std::string& tipo : {TIPO_NRG, TIPO_BAL, TIPO_FRQ}) {
+    try {
+      if (existe(nome_dados(SAIDA, tipo))) return true;
+    } catch (const NomeAmbiguo&) {
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 void PALUDEC(int& IERR, const std::string&) {
@@ -86,20 +102,27 @@ void PALUDEC(int& IERR, const std::string&) {
   // run that stops on an error removed) when it goes.
   auto C = std::make_unique<Calculo>();
   if (!ESCOLHE_FICHEIROS(C->COD, IERR)) return;
-  ABRE_RESULTADOS(*C);
-  LE_SOLO(C->COD.SOLO, C->SOLO);
-  C->SERIE_ET0.emplace(nome_dados(C->COD.ET0, TIPO_ET0));
-  LE_CABECALHO(*C->SERIE_ET0);
-  C->SERIE_PRE.emplace(nome_dados(C->COD.PRE, TIPO_PRE));
-  LE_CABECALHO(*C->SERIE_PRE);
-  PERIODO_COMUM(*C->SERIE_ET0, *C->SERIE_PRE, C->IANO1, C->IANO2);
-  // The crop file is read anew every year; read once now, a file that the run would refuse (its dates
-  // fall outside the year in any year) stops it before any question is asked.
-  LERCULT(C->COD.CULTURA, C->IANO1, C->CAL);
-  SALTA();
-  ESCOLHE_ANOS(C->IANO1, C->IANO2, C->ANO, C->ANOF, C->ISEQUE_CONST);
-  // Only a run of kind 2 writes the frequency file: what stands at its name may stop that run alone.
-  if (C->ISEQUE_CONST == 2) confere_destino(nome_dados(C->COD.SAIDA, TIPO_FRQ));
-  ANOS(*C);
-  FIM(*C);
+  const bool anteriores = ha_resultados(C->COD.SAIDA);
+  try {
+    ABRE_RESULTADOS(*C);
+    LE_SOLO(C->COD.SOLO, C->SOLO);
+    C->SERIE_ET0.emplace(nome_dados(C->COD.ET0, TIPO_ET0));
+    LE_CABECALHO(*C->SERIE_ET0);
+    C->SERIE_PRE.emplace(nome_dados(C->COD.PRE, TIPO_PRE));
+    LE_CABECALHO(*C->SERIE_PRE);
+    PERIODO_COMUM(*C->SERIE_ET0, *C->SERIE_PRE, C->IANO1, C->IANO2);
+    // The crop file is read anew every year; read once now, a file that the run would refuse (its dates
+    // fall outside the year in any year) stops it before any question is asked.
+    LERCULT(C->COD.CULTURA, C->IANO1, C->CAL);
+    SALTA();
+    ESCOLHE_ANOS(C->IANO1, C->IANO2, C->ANO, C->ANOF, C->ISEQUE_CONST);
+    // Only a run of kind 2 writes the frequency file: what stands at its name may stop that run alone.
+    if (C->ISEQUE_CONST == 2) confere_destino(nome_dados(C->COD.SAIDA, TIPO_FRQ));
+    ANOS(*C);
+    FIM(*C);
+  } catch (ErroGravacao& e) {
+    // A run that put none of its result files in place keeps those of before, where there were some.
+    if (e.intactos && anteriores) e.depois = "Os resultados que já existiam com este código ficam como estavam."_w;
+    throw;
+  }
 }

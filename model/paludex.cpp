@@ -23,8 +23,7 @@ void OPCAO(int IOP, int& IERR, const std::string& DIRET) {
     return;
   } catch (const ErroGravacao& e) {
     texto = e.mensagem();
-    // A run that could not write its result files has put none of them in place.
-    if (IOP == 3 && e.intactos) depois = "Os resultados que já existiam com este código ficam como estavam."_w;
+    depois = e.depois;
   } catch (const ErroFicheiro& e) {
     texto = e.mensagem();
   } catch (const std::exception& e) {

@@ -6,6 +6,7 @@
 //                            the test to kill the process or to create the file INTERCEPTA_SOLTA;
 //   INTERCEPTA_MORTE=N       at call N, the process kills itself (SIGKILL) before the call is made;
 //   INTERCEPTA_FALHA="CALL ERRNO [TEXT]"  every call CALL (of a name that holds TEXT) fails with that errno;
+//   INTERCEPTA_FALHA_EM="N ERRNO"  call N alone fails with that errno;
 //   INTERCEPTA_CHEIO=TEXT    a file opened under a name that holds TEXT writes to /dev/full: every write to it
 //                            fails with ENOSPC as on a full disk, the stdio buffer's too, which this cannot see.
 #include <dlfcn.h>
@@ -73,6 +74,8 @@ int passo(const char* chamada, const std::string& nomes) {
   }
   if (const char* morte = ambiente("INTERCEPTA_MORTE"))
     if (n == std::atoi(morte)) kill(getpid(), SIGKILL);
+  if (const char* em = ambiente("INTERCEPTA_FALHA_EM"))
+    if (n == std::atoi(em) && std::strchr(em, ' ')) return erro_de(std::strchr(em, ' ') + 1);
   if (const char* falha = ambiente("INTERCEPTA_FALHA")) {
     const std::string f = falha;
     const size_t a = f.find(' '), b = f.find(' ', a + 1);

@@ -2,13 +2,15 @@
 # A result file that cannot be written says why, naming the user's file (never a temporary file nor the note)
 # and that the earlier results are kept: they are, and no temporary file is left. A set left half in place in
 # a folder that cannot be written says so at the opening, naming the files that wait, which the next opening
-# finishes.  Usage: razoes_gravacao_test.sh PROGRAM SHIM
+# finishes. A set whose renaming stops part way, or whose folder cannot be flushed, says that it is not yet
+# whole and what waits, and the next opening finishes it.  Usage: razoes_gravacao_test.sh PROGRAM SHIM
 . "$(dirname "$0")/gravacao_comum.sh"
 ECRAS="$work/ecras.txt"
 MANTIDOS="Os resultados que já existiam com este código ficam como estavam."
 
-# The screens of the last run, their rows joined: a message broken over rows reads whole.
-ecras() { tr '\n' ' ' <"$ECRAS"; }
+# The screens of the last run, their rows joined and runs of blanks made one: a message broken over rows reads
+# whole.
+ecras() { tr '\n' ' ' <"$ECRAS" | tr -s ' '; }
 
 # Folder $1 holds the earlier results, untouched, and nothing else of the run.
 mantidos() {
@@ -67,4 +69,74 @@ for erro in "EROFS|o disco só pode ser lido" "EACCES|não há permissão"; do
   done
   sem_restos "$pasta" "$erro"
 done
+
+# A set whose renaming stops part way, or whose folder cannot be flushed once its note is written: the screen
+# says that the set is not yet whole and what waits, and not that the earlier results are kept; what waits
+# does so under its temporary name, in the note, and the next opening finishes the set: the newest, whole.
+INCOMPLETO="A gravação ainda não está completa:"
+DE_NOVO="(o disco deu um erro de leitura ou escrita): a gravação conclui-se quando a pasta for aberta de novo."
+ERRO_EIO="não foi possível escrever o ficheiro (o disco deu um erro de leitura ou escrita)"
+# Folder $1 holds the new set whole, and nothing else of it.
+novos() {
+  for f in c_NRG c_BAL c_frq; do cmp -s "$1/$f.txt" "$work/novo/$f.txt" || falha "$2: $f.txt não é o novo"; done
+  sem_restos "$1" "$2"
+}
+# The screens of a run whose set failed at file $1 say so, and that $2 wait$3.
+diz_incompleto() {
+  ecras | grep -qF " Erro no ficheiro $1.txt: $ERRO_EIO " || falha "$4: não disse o erro de $1.txt: $(ecras)"
+  ecras | grep -qF "$INCOMPLETO $2 $3 $DE_NOVO" || falha "$4: não disse que $2 $3: $(ecras)"
+  ! ecras | grep -qF "$MANTIDOS" || falha "$4: disse que os resultados anteriores ficam: $(ecras)"
+}
+# A failure once, at the rename of each file or at a flush of the folder (after the note's write, after the
+# renames): the reload before the next menu finishes the set.
+dobra=$(awk '$2 == "renameat" && $4 == ".paludex_renomeia" { f = 1; next } f && $2 == "fsync" { print $1; exit }' \
+  "$work/traco")
+fim=$(awk '$2 == "renameat" && $4 == "c_BAL.txt" { f = 1; next } f && $2 == "fsync" { print $1; exit }' "$work/traco")
+todos="c_NRG.txt, c_frq.txt, c_BAL.txt"
+while IFS='|' read -r passo primeiro esperam verbo; do
+  pasta="$work/uma_$passo"
+  prepara "$pasta"
+  corre "$pasta" "$work/ate_ao_fim.txt" INTERCEPTA_FALHA_EM="$passo EIO" || falha "$passo: a corrida não acabou"
+  diz_incompleto "$primeiro" "$esperam" "$verbo" "falha no passo $(sed -n "${passo}p" "$work/traco")"
+  novos "$pasta" "$passo"
+done <<CASOS
+$(passo "$work/traco" 'renameat [^ ]+ c_NRG')|c_NRG|c_NRG.txt|espera
+$(passo "$work/traco" 'renameat [^ ]+ c_frq')|c_frq|c_frq.txt|espera
+$(passo "$work/traco" 'renameat [^ ]+ c_BAL')|c_BAL|c_BAL.txt|espera
+$dobra|c_NRG|$todos|esperam
+$fim|c_NRG|$todos|esperam
+CASOS
+# A rename that keeps failing, at each position: the reload says what waits, the note and the new file wait,
+# the other two files are new; a start once it can be renamed finishes the set.
+sed '/^expect 16 4/,$d' "$work/corrida.txt" >"$work/dois_avisos.txt"
+printf 'show\ntype\nshow\ntype\nclick 17 10\n' >>"$work/dois_avisos.txt"
+for alvo in c_NRG c_frq c_BAL; do
+  pasta="$work/sempre_$alvo"
+  prepara "$pasta"
+  corre "$pasta" "$work/dois_avisos.txt" INTERCEPTA_FALHA="renameat EIO .$alvo.txt.paludex-" ||
+    falha "$alvo: a corrida não acabou"
+  diz_incompleto "$alvo" "$alvo.txt" espera "$alvo sempre"
+  aviso="Não foi possível concluir uma gravação interrompida: $alvo.txt espera $DE_NOVO"
+  ecras | grep -qF "$aviso" || falha "$alvo: a reabertura não disse \"$aviso\": $(ecras)"
+  [ -e "$pasta/.paludex_renomeia" ] && [ -n "$(ls -A "$pasta" | grep "^\.$alvo\.txt\.paludex-")" ] ||
+    falha "$alvo: a nota ou o ficheiro novo não ficou"
+  for g in c_NRG c_BAL c_frq; do
+    [ $g = "$alvo" ] && continue
+    cmp -s "$pasta/$g.txt" "$work/novo/$g.txt" || falha "$alvo: $g.txt não é o novo"
+  done
+  corre "$pasta" "$work/fim.txt" || falha "$alvo: a abertura seguinte falhou"
+  novos "$pasta" "$alvo sempre, reaberta"
+done
+# A folder that can never be flushed: nothing is renamed after the note; the reload renames the set, cannot
+# flush it either, says so and keeps the note; a start once the folder can be flushed removes it.
+pasta="$work/sem_descarga"
+prepara "$pasta"
+corre "$pasta" "$work/dois_avisos.txt" INTERCEPTA_FALHA="fsync EIO sem_descarga" || falha "sem descarga: não acabou"
+diz_incompleto c_NRG "$todos" esperam "sem descarga"
+aviso="Não foi possível concluir uma gravação interrompida: $todos esperam $DE_NOVO"
+ecras | grep -qF "$aviso" || falha "sem descarga: a reabertura não disse \"$aviso\": $(ecras)"
+[ "$(ls -A "$pasta" | grep -c -e '\.tmp$' -e paludex_renomeia)" = 1 ] && [ -e "$pasta/.paludex_renomeia" ] ||
+  falha "sem descarga: a nota não ficou, só ela"
+corre "$pasta" "$work/fim.txt" || falha "sem descarga: a abertura seguinte falhou"
+novos "$pasta" "sem descarga, reaberta"
 echo "ok"

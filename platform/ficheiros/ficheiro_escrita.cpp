@@ -4,9 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 
+#include "aviso_espera.h"
 #include "cp1252.h"
 #include "diretorias.h"
 #include "erro.h"
@@ -95,22 +95,27 @@ void conclui_juntos(const std::vector<FicheiroEscrita*>& ficheiros) {
   for (FicheiroEscrita* f : ficheiros) f->fecha();
   std::vector<Renomeacao> pares;
   for (FicheiroEscrita* f : ficheiros) pares.push_back({f->temporario_, f->destino_});
+  Espera espera;
+  bool intactos = true;
   {
     SinaisRetidos retidos;
-    poe_no_lugar(pasta, pares);
+    espera = poe_no_lugar(pasta, pares);
+    // A temporary file renamed, or left to wait in the note, is no longer this file's to remove.
     for (size_t i = 0; i < pares.size(); ++i) {
-      ficheiros[i]->concluido_ = pares[i].feita;
-      if (pares[i].feita) {
-        esquece_temporario(ficheiros[i]->nota_);
-        ficheiros[i]->nota_ = 0;
-      }
+      if (!pares[i].feita && !espera.guarda(pares[i].temporario)) continue;
+      intactos = false;
+      ficheiros[i]->concluido_ = true;
+      esquece_temporario(ficheiros[i]->nota_);
+      ficheiros[i]->nota_ = 0;
     }
   }
-  const bool intactos = std::none_of(pares.begin(), pares.end(), [](const Renomeacao& r) { return r.feita; });
   for (size_t i = 0; i < pares.size(); ++i) {
-    if (pares[i].feita) continue;
+    if (pares[i].erro == 0) continue;
     if (pares[i].erro == NOTA_ALHEIA) throw ErroGravacao(ficheiros[i]->nome_, nota_alheia(), 0, intactos);
-    throw ErroGravacao(ficheiros[i]->nome_, NAO_ESCRITO, pares[i].erro, intactos);
+    ErroGravacao e(ficheiros[i]->nome_, NAO_ESCRITO, pares[i].erro, intactos);
+    if (!intactos && !espera.renomeacoes.empty())
+      e.depois = "A gravação ainda não está completa: "_w + o_que_espera(espera.renomeacoes);
+    throw e;
   }
 }
 

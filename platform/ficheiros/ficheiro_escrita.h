@@ -7,17 +7,19 @@
 #include "erro.h"
 
 // A file that could not be written or put in place, with the reason the system gave. intactos when no file
-// of its set was put in place: what stands at their names is as it was.
+// of its set was put in place nor left to wait: what stands at their names is as it was, and stays so.
 class ErroGravacao : public ErroFicheiro {
  public:
   ErroGravacao(const std::string& ficheiro, const std::string& problema, int erro, bool intactos)
       : ErroFicheiro(ficheiro, 0, problema, erro), intactos(intactos) {}
   bool intactos;
+  // What the message is followed by (Windows-1252), or nothing: that the set is not yet whole, and what waits.
+  std::string depois;
 };
 
 // A text file written anew: records go to a hidden temporary file in the same folder, renamed over the
 // file once closed, checked and flushed to disk; a file never put in place is removed, and the old one
-// stays as it was. The temporary file bears the program's mark and is locked while it is written, so that
+// stays as it was, unless it waits in the note of its set (conclui_juntos). The temporary file bears the program's mark and is locked while it is written, so that
 // no other instance takes it for the leftover of a run that died; it is noted, so that a signal that ends
 // the program removes it too. The file replaced is the one that no_disco finds under the name (in the data
 // folder, one whose name differs in letter case), its name kept; a new file bears the name as given.
@@ -53,6 +55,8 @@ class FicheiroEscrita {
 // that end the program wait, under a note that lets the next opening of the folder finish a set cut by
 // SIGKILL or a power cut (poe_no_lugar). Two instances never mix their sets: the later lands whole. Throws
 // ErroGravacao naming the file that cannot be written, with the reason; when a check fails, none is renamed.
+// A set whose renaming stopped part way, or whose folder could not be flushed, waits in its note: its new
+// files stay under their temporary names, and the error says so (depois).
 void conclui_juntos(const std::vector<FicheiroEscrita*>& ficheiros);
 
 // Throws ErroGravacao when no file can be written at the name: a folder stands there.

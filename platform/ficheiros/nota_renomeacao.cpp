@@ -1,5 +1,7 @@
 #include "nota_renomeacao.h"
 
+#include <utility>
+
 #include "temporarios.h"
 
 const std::string NOME_NOTA = ".paludex_renomeia";
@@ -20,7 +22,9 @@ std::string forma_nota(const std::vector<Renomeacao>& pares) {
 }
 
 bool le_nota(const std::string& bytes, std::vector<Renomeacao>& pares) {
+  // Read into a list of its own, handed over only when the whole note is good.
   pares.clear();
+  std::vector<Renomeacao> lidas;
   if (bytes.size() > MAXIMO_NOTA || bytes.compare(0, CABECALHO.size(), CABECALHO) != 0) return false;
   std::vector<std::string> nomes;
   for (size_t p = CABECALHO.size(); p < bytes.size();) {
@@ -33,7 +37,8 @@ bool le_nota(const std::string& bytes, std::vector<Renomeacao>& pares) {
   for (size_t i = 0; i < nomes.size(); i += 2) {
     std::string de;
     if (!entrada(nomes[i + 1]) || !e_temporario(nomes[i], de) || de != nomes[i + 1]) return false;
-    pares.push_back({nomes[i], nomes[i + 1]});
+    lidas.push_back({nomes[i], nomes[i + 1]});
   }
+  pares = std::move(lidas);
   return true;
 }

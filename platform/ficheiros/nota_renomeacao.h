@@ -22,5 +22,6 @@ constexpr size_t MAXIMO_NOTA = 64 * 1024;
 
 // The bytes of the note of a set of renames.
 std::string forma_nota(const std::vector<Renomeacao>& pares);
-// The renames that the bytes of a note list; false when they are not a note that the program writes.
+// The renames that the bytes of a note list; false, and none, when they are not wholly a note that the
+// program writes.
 bool le_nota(const std::string& bytes, std::vector<Renomeacao>& pares);

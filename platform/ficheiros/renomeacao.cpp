@@ -30,8 +30,9 @@ bool le_tudo(int fd, std::string& bytes) {
   }
 }
 
-// The note in the folder, read only when it is a regular file of a note's size: never through a link,
-// nor waiting on what is not a file. Anything else at its name is left alone.
+// The note in the folder and its renames (none when it is not the program's), read only when it is a
+// regular file of a note's size: never through a link, nor waiting on what is not a file. Anything else at
+// its name is left alone.
 Nota le(int pasta, std::vector<Renomeacao>& pares) {
   const int fd = openat(pasta, NOME_NOTA.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return errno == ENOENT ? Nota::NENHUMA : Nota::ALHEIA;
@@ -54,8 +55,8 @@ bool escreve_tudo(int fd, const std::string& bytes) {
   return true;
 }
 
-// Puts the note of pares in place, written whole (to a temporary file of its own, flushed to disk, renamed
-// over the note) and flushed to disk with its folder. 0, or the errno of the call that failed.
+// Puts the note of pares in place: written whole to a temporary file of its own, flushed to disk and
+// renamed over the note. 0, or the errno of the call that failed: the note is then as it was.
 int escreve(int pasta, const std::vector<Renomeacao>& pares) {
   std::string temporario;
   int nota = 0;
@@ -66,14 +67,11 @@ int escreve(int pasta, const std::vector<Renomeacao>& pares) {
   if (erro == 0 && renameat(pasta, temporario.c_str(), pasta, NOME_NOTA.c_str()) != 0) erro = errno;
   if (erro != 0) unlinkat(pasta, temporario.c_str(), 0);
   esquece_temporario(nota);
-  fsync(pasta);
   return erro;
 }
 
-void apaga(int pasta) {
-  unlinkat(pasta, NOME_NOTA.c_str(), 0);
-  fsync(pasta);
-}
+// Flushes the folder's entries to disk: 0, or the errno of the flush.
+int descarrega(int pasta) { return fsync(pasta) == 0 ? 0 : errno; }
 
 bool substitui(const std::vector<Renomeacao>& pares, const std::string& destino) {
   return std::any_of(pares.begin(), pares.end(), [&](const Renomeacao& r) { return r.destino == destino; });
@@ -85,37 +83,68 @@ bool renomeia(int pasta, Renomeacao& r) {
   return r.feita;
 }
 
+// The renames of lista not done whose temporary file still stands: one that is gone can never be done.
+std::vector<Renomeacao> por_fazer(int pasta, const std::vector<Renomeacao>& lista) {
+  std::vector<Renomeacao> v;
+  for (const Renomeacao& r : lista)
+    if (!r.feita && existe_entrada(pasta, r.temporario)) v.push_back(r);
+  return v;
+}
+
 }  // namespace
 
-std::vector<Renomeacao> poe_no_lugar(int pasta, std::vector<Renomeacao>& pares) {
+bool Espera::guarda(const std::string& temporario) const {
+  return std::any_of(renomeacoes.begin(), renomeacoes.end(),
+                     [&](const Renomeacao& r) { return r.temporario == temporario; });
+}
+
+Espera poe_no_lugar(int pasta, std::vector<Renomeacao>& pares) {
   std::vector<Renomeacao> antigas, pendentes, substituidas;
   const Nota nota = le(pasta, antigas);
-  // A temporary file that is gone was renamed before its writer died.
-  for (const Renomeacao& r : antigas)
-    if (existe_entrada(pasta, r.temporario)) (substitui(pares, r.destino) ? substituidas : pendentes).push_back(r);
+  for (Renomeacao& r : antigas) {
+    // A temporary file that is gone was renamed before its writer died.
+    r.feita = !existe_entrada(pasta, r.temporario);
+    if (!r.feita) (substitui(pares, r.destino) ? substituidas : pendentes).push_back(r);
+  }
   // Without a note of its own, a set that replaces a file of the dead writer's note would leave that note
   // listing the older file, to be put back over the newer one by the next opening.
   const bool anota = pares.size() > 1 || !substituidas.empty();
+  // What the note in the folder lists: the dead writer's, or the set's own once it is written.
+  std::vector<Renomeacao> lista = antigas;
   if (anota) {
-    std::vector<Renomeacao> todas = pendentes;
-    todas.insert(todas.end(), pares.begin(), pares.end());
-    const int erro = nota == Nota::ALHEIA ? NOTA_ALHEIA : escreve(pasta, todas);
+    lista = pendentes;
+    lista.insert(lista.end(), pares.begin(), pares.end());
+    const int erro = nota == Nota::ALHEIA ? NOTA_ALHEIA : escreve(pasta, lista);
     if (erro != 0) {
       for (Renomeacao& r : pares) r.erro = erro;
-      return pendentes;
+      return {por_fazer(pasta, antigas)};
     }
   }
-  bool renomeou = false;
-  for (std::vector<Renomeacao>* v : {&pendentes, &pares})
-    for (Renomeacao& r : *v) renomeou = renomeia(pasta, r) || renomeou;
-  if (renomeou) fsync(pasta);
+  // The renames: what the note lists that is not done, then the set's one file that no note lists.
+  std::vector<Renomeacao*> renomeacoes;
+  for (Renomeacao& r : lista)
+    if (!r.feita) renomeacoes.push_back(&r);
+  if (!anota)
+    for (Renomeacao& r : pares) renomeacoes.push_back(&r);
+  int descarga = anota ? descarrega(pasta) : 0;
+  if (descarga == 0) {
+    bool renomeou = false;
+    for (Renomeacao* r : renomeacoes) renomeou = renomeia(pasta, *r) || renomeou;
+    if (renomeou || anota || nota == Nota::DO_PROGRAMA) descarga = descarrega(pasta);
+  }
+  if (anota) std::copy(lista.end() - pares.size(), lista.end(), pares.begin());
+  // What a flush that failed leaves is not known to be on disk, renamed or not.
+  for (std::vector<Renomeacao>* v : {&lista, &pares})
+    for (Renomeacao& r : *v)
+      if (r.erro == 0) r.erro = descarga;
+  if (descarga != 0) return {lista, descarga};
   for (const Renomeacao& r : substituidas) unlinkat(pasta, r.temporario.c_str(), 0);
-  std::vector<Renomeacao> restantes;
-  for (const Renomeacao& r : pendentes)
-    if (!r.feita) restantes.push_back(r);
+  const std::vector<Renomeacao> restantes = por_fazer(pasta, lista);
+  // A note written again that cannot be put in place leaves the one that stands, whose renames still to do
+  // are the same.
   if (restantes.empty() && (nota == Nota::DO_PROGRAMA || anota))
-    apaga(pasta);
-  else if (!restantes.empty() && (anota || restantes.size() != antigas.size()))
+    unlinkat(pasta, NOME_NOTA.c_str(), 0);
+  else if (restantes.size() < lista.size())
     escreve(pasta, restantes);
-  return restantes;
+  return {restantes};
 }

@@ -15,7 +15,8 @@ bool e_temporario(const std::string& nome, std::string& destino);
 // -1 when it cannot be created, errno EMFILE when the table of notes is full.
 int cria_temporario(int pasta, const std::string& destino, std::string& nome, int& nota);
 
-// Forgets the note once its file is renamed or removed (0: nothing to forget).
+// Forgets the note once its file is renamed, removed or left to wait in a note of renames (0: nothing to
+// forget).
 void esquece_temporario(int nota);
 // Removes every noted file; async-signal-safe.
 void apaga_temporarios();
