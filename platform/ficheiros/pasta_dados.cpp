@@ -19,9 +19,15 @@
 namespace {
 
 // The temporary files left by runs that died: those that bear the mark, are held by no process and are
-// not waiting in a note.
+// not waiting in a note. A folder that cannot be listed now keeps them for a later opening.
 void apaga_abandonados(int pasta, const std::vector<Renomeacao>& esperam) {
-  for (const std::string& e : entradas_disco()) {
+  std::vector<std::string> entradas;
+  try {
+    entradas = entradas_disco();
+  } catch (const ErroFicheiro&) {
+    return;
+  }
+  for (const std::string& e : entradas) {
     std::string destino;
     const bool espera =
         std::any_of(esperam.begin(), esperam.end(), [&](const Renomeacao& r) { return r.temporario == e; });
