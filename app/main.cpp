@@ -1,4 +1,5 @@
 // paludex: the terminal text window by default, or a script of events with --script FILE [--screens FILE].
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -6,6 +7,9 @@
 
 #include "consola_script.h"
 #include "consola_terminal.h"
+#include "cp1252.h"
+#include "erro.h"
+#include "leitura_inteira.h"
 #include "linha_espera.h"
 #include "paludex.h"
 #include "temporarios.h"
@@ -43,13 +47,18 @@ int main(int argc, char** argv) {
     }
   }
   if (args[0] != "--script" || (args.size() != 2 && (args.size() != 4 || args[2] != "--screens"))) return uso();
-  std::ifstream script(args[1]);
-  if (!script) {
-    std::cerr << "paludex: não foi possível ler o script " << args[1] << "\n";
+  // A script that cannot be read whole is not run in part.
+  std::string script;
+  if (const int erro = le_ficheiro(args[1], script)) {
+    std::cerr << "paludex: não foi possível ler o script " << args[1] << para_utf8(com_razao("", erro)) << "\n";
     return 2;
   }
   std::vector<std::string> linhas;
-  for (std::string l; std::getline(script, l);) linhas.push_back(l);
+  for (size_t inicio = 0; inicio < script.size();) {
+    const size_t fim = std::min(script.find('\n', inicio), script.size());
+    linhas.push_back(script.substr(inicio, fim - inicio));
+    inicio = fim + 1;
+  }
   std::ofstream ecras;
   if (args.size() == 4) {
     ecras.open(args[3], std::ios::binary | std::ios::trunc);

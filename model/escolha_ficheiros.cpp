@@ -77,6 +77,10 @@ std::string FALTA_DADOS(const std::string& CODIGO, const std::string& tipo) {
   if (!RECUSA_BARRA(CODIGO).empty()) return RECUSA_BARRA(CODIGO);
   const std::string nome = nome_dados(CODIGO, tipo);
   if (existe(nome)) return "";
+  if (existe_pasta(nome)) {
+    const std::string pasta = " é uma pasta, não um ficheiro."_w;
+    return VISIVEL(no_programa(nome), 1, static_cast<int>(pasta.size()) + 1, 1) + pasta;
+  }
   const std::string texto = "Não existe nenhum ficheiro "_w;
   return texto + VISIVEL(nome, 1, static_cast<int>(texto.size()) + 2, 1) + ".";
 }

@@ -11,7 +11,8 @@
 void MOSTRA_FIC(std::string& INPUT_NOME, const std::string& EXT, int& IERR, const std::string& AVISO = "");
 
 // Why the code names no existing data file of that type in the data folder, on one row; empty when it
-// names one. A code holding "/" would name a file elsewhere and names none; "" is no code chosen yet.
+// names one. A code holding "/" would name a file elsewhere and names none; "" is no code chosen yet; a
+// folder at the name is said to be one.
 // Throws NomeAmbiguo when two files answer to its name.
 std::string FALTA_DADOS(const std::string& CODIGO, const std::string& tipo);
 

@@ -45,7 +45,9 @@ void PALUDEX() {
   int IDEF = 0, IOP = 0, IERR = 0;
   JANELA_BRANCA();
   DIRETORIA_CORRENTE(DIRET0);
-  bool EXISTS = LE_DIRETORIA(FICHDIR(DIRET0), DIRET);
+  // What stops the settings file from being read is said by the first menu's reload.
+  std::string falha;
+  bool EXISTS = LE_DIRETORIA(FICHDIR(DIRET0), DIRET, falha);
   if (!EXISTS) DIRET = DIRET0;
   for (;;) {
     IERR = 0;

@@ -16,15 +16,22 @@ bool tem_unidade(const std::string& DIRET) {
 
 // Opens a folder (abre_pasta); "" when it is open, else the sentence that says why not, from what failed: the
 // errno of the change of directory ("Não se pode entrar na pasta x: não existe.", the path shown as VISIVEL
-// shows it in the room that the sentence leaves from row linha, column coluna, to the end of row ultima), or
-// the entries that stand for one name of the path.
+// shows it in the room that the sentence leaves from row linha, column coluna, to the end of row ultima; a
+// file that stands where a part before the last is wanted named too), or the entries that stand for one
+// name of the path, or a folder of the path that could not be read.
 std::string tenta_abrir(const std::string& caminho, std::string& aviso, int linha, int coluna, int ultima) {
+  int erro = 0;
+  std::string ficheiro;
   try {
     if (abre_pasta(caminho, aviso)) return "";
+    erro = errno;
+    if (erro == ENOTDIR) ficheiro = ficheiro_no_caminho(apara(caminho));
   } catch (const NomeAmbiguo& e) {
     return e.aviso;
+  } catch (const ErroFicheiro& e) {
+    return e.mensagem() + ".";
   }
-  const std::string razao = razao_sistema(errno);
+  const std::string razao = (ficheiro.empty() ? "" : ficheiro + " ") + razao_sistema(erro);
   const std::string inicio = "Não se pode entrar na pasta "_w, fim = (razao.empty() ? "" : ": " + razao) + ".";
   return inicio + VISIVEL(apara(caminho), linha, coluna + static_cast<int>(inicio.size() + fim.size()), ultima) + fim;
 }
@@ -40,8 +47,9 @@ std::string PASTA(const std::string& DIRET) {
 }
 
 std::string VISIVEL(const std::string& caminho, int linha, int coluna, int ultima) {
-  const size_t lugar = (ultima - linha + 1) * Grelha::COLUNAS - (coluna - 1);
-  if (caminho.size() <= lugar) return caminho;
+  const int lugar = (ultima - linha + 1) * Grelha::COLUNAS - (coluna - 1);
+  // Where not even "..." and one character fit, the path is shown whole, on the rows it takes.
+  if (lugar < 4 || caminho.size() <= static_cast<size_t>(lugar)) return caminho;
   return "..." + caminho.substr(caminho.size() - (lugar - 3));
 }
 
@@ -58,32 +66,37 @@ std::string FICHDIR(const std::string& DIRET0) {
   return ultimo(DIRET0) == 0 ? "" : apara(DIRET0) + "/diretoria.dat";
 }
 
-bool LE_DIRETORIA(const std::string& FICHDIR, std::string& DIRET) {
+bool LE_DIRETORIA(const std::string& FICHDIR, std::string& DIRET, std::string& falha) {
+  falha.clear();
   try {
     if (!existe(FICHDIR)) return false;
     FicheiroLeitura f(FICHDIR);
-    std::string r = f.registo("a pasta dos dados");
-    if (ultimo(r) == 0) return false;
+    std::string r;
+    int linha;
+    if (!f.proximo(r, linha) || ultimo(r) == 0) return false;
     DIRET = PASTA_FIXA(r);
     return true;
-  } catch (const ErroFicheiro&) {
+  } catch (const ErroFicheiro& e) {
+    falha = e.mensagem();
     return false;
   }
 }
 
 void RECARREGA_DIRETORIA(std::string& DIRET, std::string& DIRET0, int& IDEF) {
-  // The folder of the settings file that could not be opened, said once: the reloads that follow find it so
-  // again without a word, until it opens or the settings file names another.
+  // Why the saved folder cannot be used, said once: the reloads that follow find it so again without a word,
+  // until it can be used or something else stands in the way.
   static std::string dita;
   DIRETORIA_CORRENTE(DIRET0);
-  std::string aviso;
-  const bool guardada = LE_DIRETORIA(FICHDIR(DIRET0), DIRET);
+  std::string aviso, ilegivel;
+  const bool guardada = LE_DIRETORIA(FICHDIR(DIRET0), DIRET, ilegivel);
   const std::string porque = guardada ? tenta_abrir(DIRET, aviso, 1, 1, Grelha::LINHAS) : "";
   std::string diz;
-  if (!porque.empty() && apara(DIRET) != dita)
-    diz = "A pasta dos dados guardada em "_w + FICHDIR(DIRET0) + " não pode ser usada. "_w + porque +
-          " O programa continua na pasta de partida, "_w + apara(DIRET0) + ".";
-  dita = porque.empty() ? "" : apara(DIRET);
+  if (!porque.empty()) diz = "A pasta dos dados guardada em "_w + FICHDIR(DIRET0) + " não pode ser usada. "_w + porque;
+  if (!ilegivel.empty()) diz = ilegivel + ".";
+  if (!diz.empty()) diz += " O programa continua na pasta de partida, "_w + apara(DIRET0) + ".";
+  const bool dito = diz == dita;
+  dita = diz;
+  if (dito) diz.clear();
   if (!guardada || !porque.empty()) {
     DIRET = DIRET0;
     // The start folder is the current directory: nothing to find by its name.
@@ -99,7 +112,8 @@ void RECARREGA_DIRETORIA(std::string& DIRET, std::string& DIRET0, int& IDEF) {
   IDEF = 1;
 }
 
-bool ALTERA_DIR(const std::string& DIRET, const std::string& DIRET0) {
+bool ALTERA_DIR(const std::string& DIRET, const std::string& DIRET0, int& erro) {
+  erro = 0;
   if (FICHDIR(DIRET0).empty()) return false;
   try {
     FicheiroEscrita f(FICHDIR(DIRET0));
@@ -107,7 +121,8 @@ bool ALTERA_DIR(const std::string& DIRET, const std::string& DIRET0) {
     f.registo(fI(0, 5) + "\t" + fI(0, 5));
     f.conclui();
     return true;
-  } catch (const ErroFicheiro&) {
+  } catch (const ErroFicheiro& e) {
+    erro = e.erro;
     return false;
   }
 }
@@ -130,10 +145,12 @@ void DEFEIT(const std::string& DIRET0, std::string& DIRET) {
   qw::fq_outtext(VISIVEL(PASTA(DIRET), 10, 25, 10));
   qw::settextcolorrgb(antes);
   std::string aviso;
+  // The prompt's first row: 15, or lower when the reason of a refused answer takes more than rows 13 and 14.
+  int PERGUNTA = 15;
   for (;;) {
-    qw::fq_settextposition(15, 4);
+    qw::fq_settextposition(PERGUNTA, 4);
     qw::fq_outtext("Tecle <enter> para confirmar ou indique a nova área de trabalho"_w);
-    qw::fq_settextposition(16, 4);
+    qw::fq_settextposition(PERGUNTA + 1, 4);
     qw::fq_outtext("(Ex: c:\\PALUDEX\\dados) ===> ");
     std::string resposta = qw::le_linha();
     if (ultimo(resposta) == 0) return;
@@ -143,24 +160,30 @@ void DEFEIT(const std::string& DIRET0, std::string& DIRET) {
       DIRET = PASTA_FIXA(resposta);
       break;
     }
-    // The refused answer is wiped before the prompt is written again (to the end of the screen at most), and
-    // the reason stays above the prompt, on rows of its own: 13, and 14 for a long one.
-    const size_t RESTO = (Grelha::LINHAS - 16) * Grelha::COLUNAS + (Grelha::COLUNAS - 32 + 1);
-    qw::fq_settextposition(16, 32);
-    qw::fq_outtext(std::string(std::min(resposta.size(), RESTO), ' '));
-    const std::vector<std::string> linhas = linhas_mensagem(porque, 4);
-    for (size_t i = 0; i < 2; ++i) {
-      qw::fq_settextposition(13 + static_cast<int>(i), i == 0 ? 4 : 1);
-      qw::fq_outtext(i < linhas.size() ? linhas[i] : std::string(Grelha::COLUNAS, ' '));
+    // The rows under the folder are wiped, the refused answer and the reason before with them; the reason
+    // stays above the prompt, whole, on rows of its own from row 13, and the prompt comes under it.
+    for (int l = 13; l <= Grelha::LINHAS; ++l) {
+      qw::fq_settextposition(l, 1);
+      qw::fq_outtext(std::string(Grelha::COLUNAS, ' '));
     }
+    const std::vector<std::string> linhas = linhas_mensagem(porque, 4);
+    for (size_t i = 0; i < linhas.size(); ++i) {
+      qw::fq_settextposition(13 + static_cast<int>(i), i == 0 ? 4 : 1);
+      qw::fq_outtext(linhas[i]);
+    }
+    PERGUNTA = std::max(15, 13 + static_cast<int>(linhas.size()));
   }
-  const bool guardada = ALTERA_DIR(DIRET, DIRET0);
+  int erro = 0;
+  const bool guardada = ALTERA_DIR(DIRET, DIRET0, erro);
   if (guardada && aviso.empty()) return;
-  qw::fq_settextposition(18, 4);
+  // Two rows under the answer, as under the prompt's first place.
+  qw::fq_settextposition(PERGUNTA + 3, 4);
   if (!guardada) {
     const std::string nome = FICHDIR(DIRET0).empty() ? "diretoria.dat" : FICHDIR(DIRET0);
-    // What of a long name fits the rows above the pause.
-    mensagem("Não foi possível guardar a escolha em "_w + VISIVEL(nome, 19, 4, 28));
+    // What of a long name fits the rows above the pause, with the reason after it.
+    const int razao = static_cast<int>(com_razao("", erro).size());
+    const std::string visivel = VISIVEL(nome, PERGUNTA + 4, 4 + razao, 28);
+    mensagem(com_razao("Não foi possível guardar a escolha em "_w + visivel, erro));
   }
   if (!aviso.empty()) mensagem(aviso);
   ENTER();

@@ -47,18 +47,20 @@ void DIRETORIA_CORRENTE(std::string& DIRET0);
 // The settings file of a start folder: DIRET0 without its trailing blanks, then "/diretoria.dat";
 // empty for a blank DIRET0, which names no folder.
 std::string FICHDIR(const std::string& DIRET0);
-// Record 1 of the settings file, whole, into DIRET; false when the file is absent, unreadable or its
-// first record is empty, or when two folders of its path read as one name.
-bool LE_DIRETORIA(const std::string& FICHDIR, std::string& DIRET);
+// Record 1 of the settings file, whole, into DIRET; false when the file is absent or its first record is
+// empty, and when it cannot be read (a read that fails, two folders of its path that read as one name):
+// falha then holds the message of what failed; it is empty otherwise.
+bool LE_DIRETORIA(const std::string& FICHDIR, std::string& DIRET, std::string& falha);
 // Reload of the data folder (before the initial menu when IDEF is 0): sets DIRET0, DIRET, the
 // current directory and IDEF = 1. The folder is opened (abre_pasta): what it could not put right there
-// is said before the menu, with a pause, and so is a folder named in the settings file that cannot be
-// opened (the start folder is then the data folder), once for as long as it stays so.
+// is said before the menu, with a pause, and so is a settings file that cannot be read or that names a
+// folder that cannot be opened (the start folder is then the data folder), once for as long as it stays so.
 void RECARREGA_DIRETORIA(std::string& DIRET, std::string& DIRET0, int& IDEF);
 // Option 4: change of the data folder, kept in the settings file of the start folder.
 void DEFEIT(const std::string& DIRET0, std::string& DIRET);
-// Writes the settings file into the start folder; false when it cannot be written.
-bool ALTERA_DIR(const std::string& DIRET, const std::string& DIRET0);
+// Writes the settings file into the start folder; false when it cannot be written, erro then the errno of
+// the call that failed (0 when none did: no start folder, two folders that read as one name).
+bool ALTERA_DIR(const std::string& DIRET, const std::string& DIRET0, int& erro);
 // Drive and folder of a path as the screens show them: a path that does not begin with a letter and
 // a colon has no drive, and all of it is the folder.
 std::string UNIDADE(const std::string& DIRET);

@@ -15,10 +15,11 @@ TEST(Diretoria, SettingsFileKeepsAFolderOfAnyLengthWhole) {
   PastaTemporaria p;
   for (size_t n : {5, 264, 300}) {
     const std::string DIRET = "/" + std::string(n - 1, 'x'), DIRET0 = fixo(p.caminho, TAM_DIRET);
-    ASSERT_TRUE(ALTERA_DIR(DIRET, DIRET0));
+    int erro;
+    ASSERT_TRUE(ALTERA_DIR(DIRET, DIRET0, erro));
     EXPECT_EQ(le("diretoria.dat"), fixo(DIRET, std::max<size_t>(n, TAM_DIRET)) + "\r\n    0\t    0\r\n") << n;
-    std::string lido;
-    ASSERT_TRUE(LE_DIRETORIA(FICHDIR(DIRET0), lido));
+    std::string lido, porque;
+    ASSERT_TRUE(LE_DIRETORIA(FICHDIR(DIRET0), lido, porque));
     EXPECT_EQ(lido, PASTA_FIXA(DIRET)) << n;
   }
 }
@@ -32,7 +33,8 @@ TEST(Diretoria, AStartFolderNamedInWindows1252KeepsItsSettingsFile) {
   ASSERT_EQ(chdir("\xc9vora"), 0);
   std::string DIRET0, DIRET;
   DIRETORIA_CORRENTE(DIRET0);
-  ASSERT_TRUE(ALTERA_DIR(fixo(p.caminho + "/\xc9vora/dados", TAM_DIRET), DIRET0));
+  int erro;
+  ASSERT_TRUE(ALTERA_DIR(fixo(p.caminho + "/\xc9vora/dados", TAM_DIRET), DIRET0, erro));
   EXPECT_EQ(le(p.caminho + "/\xc9vora/diretoria.dat").substr(0, p.caminho.size() + 12), p.caminho + "/\xc9vora/dados");
   int IDEF = 0;
   RECARREGA_DIRETORIA(DIRET, DIRET0, IDEF);
@@ -51,7 +53,9 @@ TEST(Diretoria, ARemovedCurrentFolderNamesNoSettingsFile) {
   EXPECT_EQ(DIRET0, std::string(TAM_DIRET, ' '));
   EXPECT_EQ(DIRET, DIRET0);
   EXPECT_EQ(FICHDIR(DIRET0), "");
-  EXPECT_FALSE(ALTERA_DIR(fixo("/tmp", TAM_DIRET), DIRET0));
+  int erro;
+  EXPECT_FALSE(ALTERA_DIR(fixo("/tmp", TAM_DIRET), DIRET0, erro));
+  EXPECT_EQ(erro, 0) << "no call failed: there is no folder to write in";
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Loaded with LD_PRELOAD by the tests of the data folder's safety. It sees the program's calls that create,
 // write, flush, rename, remove and lock files (openat, write to a regular file, which is the note's or a
-// screens file's, fsync, renameat, unlinkat, flock), counts them from 1, and does what the environment asks:
+// screens file's, fsync, renameat, unlinkat, flock), that read a regular file past the first INTERCEPTA_LIDOS
+// bytes (read) and that list a folder (readdir, named by the folder), counts them from 1, and does what the
+// environment asks:
 //   INTERCEPTA_TRACO=FILE    appends "N CALL NAMES" for each call (the names it is given, or its file's name);
 //   INTERCEPTA_PARA=N        at call N, creates the file INTERCEPTA_MARCA and waits there, at most 30 s, for
 //                            the test to kill the process or to create the file INTERCEPTA_SOLTA;
@@ -8,13 +10,18 @@
 //   INTERCEPTA_FALHA="CALL ERRNO [TEXT]"  every call CALL (of a name that holds TEXT) fails with that errno;
 //   INTERCEPTA_FALHA_EM="N ERRNO"  call N alone fails with that errno;
 //   INTERCEPTA_CHEIO=TEXT    a file opened under a name that holds TEXT writes to /dev/full: every write to it
-//                            fails with ENOSPC as on a full disk, the stdio buffer's too, which this cannot see.
+//                            fails with ENOSPC as on a full disk, the stdio buffer's too, which this cannot see;
+//   INTERCEPTA_LIDOS=N       the first N bytes of every regular file are read as they stand, a read that would
+//                            pass them cut where they end, neither counted nor failed: with "read EIO TEXT", a
+//                            file whose name holds TEXT gives its first N bytes and then a disk's read error.
+#include <dirent.h>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdarg>
 #include <cstdlib>
@@ -136,4 +143,19 @@ extern "C" int unlinkat(int pasta, const char* nome, int modo) {
 extern "C" int flock(int fd, int operacao) {
   static const auto feito = original<int (*)(int, int)>("flock");
   return falha(passo("flock", nome_de(fd))) ? -1 : feito(fd, operacao);
+}
+
+extern "C" ssize_t read(int fd, void* bytes, size_t n) {
+  static const auto feito = original<ssize_t (*)(int, void*, size_t)>("read");
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return feito(fd, bytes, n);
+  const char* lidos = ambiente("INTERCEPTA_LIDOS");
+  const off_t livres = lidos ? std::atoll(lidos) : 0, aqui = lseek(fd, 0, SEEK_CUR);
+  if (aqui >= 0 && aqui < livres) return feito(fd, bytes, std::min<off_t>(n, livres - aqui));
+  return falha(passo("read", nome_de(fd))) ? -1 : feito(fd, bytes, n);
+}
+
+extern "C" dirent* readdir(DIR* pasta) {
+  static const auto feito = original<dirent* (*)(DIR*)>("readdir");
+  return falha(passo("readdir", nome_de(dirfd(pasta)))) ? nullptr : feito(pasta);
 }

@@ -67,20 +67,34 @@ TEST(NomesDisco, OneRuleFindsTheEntryOfANameOrRefusesIt) {
   EXPECT_THROW(no_disco("ex_NRG.txt"), NomeAmbiguo);
 }
 
-// A change of directory that fails says why through errno, from the call that failed; one to a name that two
-// folders stand for is refused and changes nothing.
+// A change of directory that fails says why through errno, from the call that failed, and a file that stands
+// where a folder of the path is wanted is found by its part of the path; one to a name that two folders stand
+// for is refused and changes nothing.
 TEST(NomesDisco, AFolderThatCannotBeEnteredSaysWhyAndChangesNothing) {
   PastaTemporaria pasta;
   grava("x_CUL.txt", "");
+  ASSERT_EQ(mkdir("\xc9vora", 0755), 0);
+  grava("\xc9vora/notas", "");
   for (const std::string& d : {ESPIGA, MILHO}) ASSERT_EQ(mkdir(d.c_str(), 0755), 0);
   const struct {
     std::string caminho;
     int erro;
-  } casos[] = {{"x_CUL.txt", ENOTDIR}, {"x_CUL.txt/sub", ENOTDIR}, {"nada", ENOENT}, {"  ", ENOENT}};
+    std::string ficheiro;  // the part that is a file where a folder is wanted
+  } casos[] = {
+      {"x_CUL.txt", ENOTDIR, ""},                            // the whole path is the file
+      {"x_CUL.txt/sub", ENOTDIR, "x_CUL.txt"},
+      {"x_CUL.txt/", ENOTDIR, "x_CUL.txt"},
+      {"\xc9vora/notas/a/b", ENOTDIR, "\xc9vora/notas"},     // found as the part that reads as it
+      {pasta.caminho + "/x_CUL.txt/sub", ENOTDIR, pasta.caminho + "/x_CUL.txt"},
+      {"nada", ENOENT, ""},
+      {"nada/x_CUL.txt/sub", ENOENT, ""},
+      {"  ", ENOENT, ""},
+  };
   for (const auto& c : casos) {
     errno = 0;
     EXPECT_FALSE(muda_diretoria(c.caminho)) << c.caminho;
     EXPECT_EQ(errno, c.erro) << c.caminho;
+    EXPECT_EQ(ficheiro_no_caminho(c.caminho), c.ficheiro) << c.caminho;
   }
   EXPECT_THROW(muda_diretoria("campo?"), NomeAmbiguo);
   std::string aqui;

@@ -47,6 +47,18 @@ INTERCEPTA_FALHA=renameat EROFS|ate_ao_fim|c_NRG.txt|escrever|o disco só pode s
 INTERCEPTA_FALHA=openat ENOSPC .c_BAL.txt.paludex-|ate_ao_codigo|c_BAL.txt|criar|não há espaço no disco
 CASOS
 
+# Option 4 in a start folder on a disk that can only be read: the choice holds for the run, and the line that
+# says it could not be saved names the settings file and why (its rows under its first one's text).
+pasta="$work/so_de_leitura"
+mkdir -p "$pasta/dados"
+printf 'click 15 10\ntype dados\nshow\ntype\nclick 17 10\n' >"$work/opcao4.txt"
+corre "$pasta" "$work/opcao4.txt" INTERCEPTA_FALHA="openat EROFS diretoria.dat" ||
+  falha "opção 4: a corrida não acabou ($(ecras))"
+guardar="Não foi possível guardar a escolha em $pasta/diretoria.dat (o disco só pode ser lido)"
+ecras | tr -s ' ' | grep -qF "$guardar" || falha "opção 4: não disse \"$guardar\": $(ecras)"
+[ ! -e "$pasta/diretoria.dat" ] || falha "opção 4: há um diretoria.dat"
+sem_restos "$pasta" "opção 4"
+
 # A run killed once its note is in place and its requirement report renamed; the folder then cannot be
 # written when it is opened (every rename fails), and then it can.
 pasta="$work/novo"

@@ -343,7 +343,27 @@ TEST_F(FicheiroTest, TheReaderCountsTheLinesThatItsMessagesName) {
   EXPECT_THROW(FicheiroLeitura("v_FRT.txt").livre().real(), FimDoFicheiro);
 }
 
-TEST_F(FicheiroTest, MissingFileCannotBeOpened) { EXPECT_THROW(FicheiroLeitura("nada_CUL.txt"), ErroFicheiro); }
+// A file that cannot be read says why, naming it: one that is not there, and a folder, which is never read
+// as an empty file.
+TEST_F(FicheiroTest, AFileThatCannotBeReadSaysWhy) {
+  ASSERT_EQ(mkdir("pasta_CUL.txt", 0755), 0);
+  const struct {
+    const char* nome;
+    std::string mensagem;
+  } casos[] = {
+      {"nada_CUL.txt", "Erro no ficheiro nada_CUL.txt: não foi possível ler o ficheiro (não existe)"_w},
+      {"pasta_CUL.txt",
+       "Erro no ficheiro pasta_CUL.txt: não foi possível ler o ficheiro (existe uma pasta com esse nome)"_w},
+  };
+  for (const auto& c : casos) {
+    try {
+      FicheiroLeitura f(c.nome);
+      ADD_FAILURE() << c.nome << " was read";
+    } catch (const ErroFicheiro& e) {
+      EXPECT_EQ(e.mensagem(), c.mensagem);
+    }
+  }
+}
 
 TEST_F(FicheiroTest, WritesCrLfAndReplacesWholeOrNotAtAll) {
   grava("a_FRT.txt", "antigo\n");

@@ -54,7 +54,7 @@ bool existe_pasta(const std::string& nome) { return S_ISDIR(modo(no_disco(nome))
 std::vector<std::string> lista(const std::string& padrao) {
   std::vector<std::string> nomes;
   const std::string p = sem_caixa(padrao);
-  for (const std::string& e : entradas_disco()) {
+  for (const std::string& e : entradas_disco("", true)) {
     std::string nome = de_utf8(e);
     if (nome[0] != '.' && corresponde(sem_caixa(nome), 0, p, 0) && S_ISREG(modo(e))) nomes.push_back(nome);
   }

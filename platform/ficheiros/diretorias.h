@@ -16,5 +16,6 @@ bool existe(const std::string& nome);
 // Whether a folder stands at that name (no file can be written there).
 bool existe_pasta(const std::string& nome);
 // Regular files in the current directory whose names match a wildcard pattern ("*", "?") whatever their
-// letter case, sorted by name; hidden names (a leading ".") are not listed.
+// letter case, sorted by name; hidden names (a leading ".") are not listed. Throws ErroFicheiro when the
+// folder cannot be read.
 std::vector<std::string> lista(const std::string& padrao);

@@ -20,7 +20,9 @@ ErroFicheiro::ErroFicheiro(const std::string& ficheiro, int linha, const std::st
       problema(problema) {}
 
 ErroFicheiro::ErroFicheiro(const std::string& ficheiro, int linha, const std::string& problema, int erro)
-    : ErroFicheiro(ficheiro, linha, com_razao(problema, erro)) {}
+    : ErroFicheiro(ficheiro, linha, com_razao(problema, erro)) {
+  this->erro = erro;
+}
 
 std::string ErroFicheiro::mensagem() const { return forma(ficheiro, linha, problema); }
 

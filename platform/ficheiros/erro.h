@@ -13,6 +13,7 @@ class ErroFicheiro : public std::runtime_error {
   std::string ficheiro;
   int linha;
   std::string problema;
+  int erro = 0;  // the errno of the call that failed, 0 when none did
   // "Erro no ficheiro x_pre.txt, linha 7: ...", in Windows-1252.
   std::string mensagem() const;
 };

@@ -1,9 +1,7 @@
 #include "ficheiro_leitura.h"
 
-#include <fstream>
-#include <iterator>
-
 #include "cp1252.h"
+#include "leitura_inteira.h"
 #include "nomes_disco.h"
 #include "texto.h"
 
@@ -14,9 +12,9 @@ const std::string MARCA_UTF8 = "\xEF\xBB\xBF";
 FicheiroLeitura::FicheiroLeitura(const std::string& nome) {
   const std::string disco = no_disco(nome);
   nome_ = de_utf8(disco);
-  std::ifstream f(disco, std::ios::binary);
-  if (!f) throw ErroFicheiro(nome_, 0, "não foi possível abrir o ficheiro"_w);
-  std::string tudo((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  std::string tudo;
+  const int erro = le_ficheiro(disco, tudo);
+  if (erro != 0) throw ErroFicheiro(nome_, 0, "não foi possível ler o ficheiro"_w, erro);
   if (tudo.compare(0, MARCA_UTF8.size(), MARCA_UTF8) == 0) tudo = de_utf8(tudo.substr(MARCA_UTF8.size()));
   // Read by LF, a file whose lines end in CR alone would be one long line.
   const size_t cr = tudo.find('\r');

@@ -10,9 +10,10 @@
 // A text file opened for reading, whole, by its name in the current directory (found as no_disco finds it).
 class FicheiroLeitura : public FonteRegistos {
  public:
-  // Throws ErroFicheiro when the file cannot be opened, when its lines end in CR alone (CR and no LF, a CR
-  // before its last character), or, naming its line, when a CR stands elsewhere than right before an LF
-  // (alone or among other CRs) or at the end of the file. A file that starts with the UTF-8 mark (EF BB BF)
+  // Throws ErroFicheiro when the file cannot be read whole, with the system's reason (a read that fails part
+  // way, a folder at the name), when its lines end in CR alone (CR and no LF, a CR before its last
+  // character), or, naming its line, when a CR stands elsewhere than right before an LF (alone or among
+  // other CRs) or at the end of the file. A file that starts with the UTF-8 mark (EF BB BF)
   // is read as the same file without it, its text turned from UTF-8 into Windows-1252.
   // nome() is then the file's name as it stands on disk (Windows-1252), as messages name it.
   explicit FicheiroLeitura(const std::string& nome);

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 
 #include "cp1252.h"
 #include "nomes_dados.h"
@@ -31,6 +32,25 @@ std::string lidas(const std::vector<std::string>& entradas) {
   for (const std::string& e : entradas) r.push_back(de_utf8(e));
   std::sort(r.begin(), r.end());
   return enumera(r);
+}
+
+// A part of a path found on disk: where it ends in the path as given, and the path on disk up to it.
+struct Parte {
+  size_t fim;
+  std::string disco;
+};
+
+// The parts of a path found on disk one after the other, each in the folder that the ones before it name.
+std::vector<Parte> partes_no_disco(const std::string& caminho) {
+  std::vector<Parte> partes;
+  std::string disco;
+  for (size_t inicio = 0;; inicio = partes.back().fim + 1) {
+    const size_t barra = std::min(caminho.find('/', inicio), caminho.size());
+    disco += entrada_disco(disco, caminho.substr(inicio, barra - inicio), Procura::CAMINHO);
+    partes.push_back({barra, disco});
+    if (barra == caminho.size()) return partes;
+    disco += "/";
+  }
 }
 
 // Why a name is refused when two entries stand for it: the reason of a message that names it ("Erro no
@@ -67,13 +87,21 @@ std::string entrada_disco(const std::string& pasta, const std::string& nome, Pro
   return utf8;
 }
 
-std::vector<std::string> entradas_disco(const std::string& pasta) {
+std::vector<std::string> entradas_disco(const std::string& pasta, bool desejada) {
   std::vector<std::string> nomes;
-  if (DIR* d = opendir(pasta.empty() ? "." : pasta.c_str())) {
-    while (dirent* e = readdir(d)) nomes.push_back(e->d_name);
+  DIR* d = opendir(pasta.empty() ? "." : pasta.c_str());
+  const bool aberta = d != nullptr;
+  int erro = errno;
+  if (aberta) {
+    // readdir says its end and its failure alike, by a null entry: errno tells them apart.
+    for (errno = 0; const dirent* e = readdir(d); errno = 0) nomes.push_back(e->d_name);
+    erro = errno;
     closedir(d);
   }
-  return nomes;
+  if ((aberta && erro == 0) || (!aberta && !desejada)) return nomes;
+  const bool barra = pasta.size() > 1 && pasta.back() == '/';
+  const std::string nome = pasta.empty() ? "dos dados" : de_utf8(pasta.substr(0, pasta.size() - barra));
+  throw ErroFicheiro("", 0, "não foi possível ler a pasta "_w + nome, erro);
 }
 
 std::string sem_caixa(const std::string& texto) {
@@ -86,15 +114,15 @@ std::string no_disco(const std::string& nome) {
   return nome.find('/') == std::string::npos ? entrada_disco("", nome, Procura::DADOS) : pasta_no_disco(nome);
 }
 
-std::string pasta_no_disco(const std::string& caminho) {
-  std::string disco;
-  size_t inicio = 0;
-  for (;;) {
-    size_t barra = caminho.find('/', inicio);
-    if (barra == std::string::npos) return disco + entrada_disco(disco, caminho.substr(inicio), Procura::CAMINHO);
-    disco += entrada_disco(disco, caminho.substr(inicio, barra - inicio), Procura::CAMINHO) + "/";
-    inicio = barra + 1;
+std::string pasta_no_disco(const std::string& caminho) { return partes_no_disco(caminho).back().disco; }
+
+std::string ficheiro_no_caminho(const std::string& caminho) {
+  const std::vector<Parte> partes = partes_no_disco(caminho);
+  for (size_t i = 0; i + 1 < partes.size(); ++i) {
+    struct stat st;
+    if (stat(partes[i].disco.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) return caminho.substr(0, partes[i].fim);
   }
+  return "";
 }
 
 std::string no_programa(const std::string& nome) { return de_utf8(no_disco(nome)); }

@@ -26,11 +26,16 @@ std::string entrada_disco(const std::string& pasta, const std::string& nome, Pro
 std::string no_disco(const std::string& nome);
 // A path on disk, each of its parts found as a part of a path (Procura::CAMINHO).
 std::string pasta_no_disco(const std::string& caminho);
+// The path, as given, up to the first of its parts before the last that is found on disk as no folder (a file
+// where a folder is wanted); empty when there is none.
+std::string ficheiro_no_caminho(const std::string& caminho);
 // What no_disco finds, as the program writes it (Windows-1252): the name that screens and messages show.
 std::string no_programa(const std::string& nome);
-// The names of the entries of a folder on disk ("" the current one), as the disk holds them, "." and ".."
-// included, in the folder's own order; none when it cannot be read.
-std::vector<std::string> entradas_disco(const std::string& pasta = "");
+// The names of the entries of a folder on disk ("" the current one, the data folder), as the disk holds them,
+// "." and ".." included, in the folder's own order; none when it cannot be opened (it does not exist, for
+// instance). Throws ErroFicheiro, naming the folder with the system's reason, when its listing fails part way,
+// and when it cannot be opened and is wanted (a list that the user is shown).
+std::vector<std::string> entradas_disco(const std::string& pasta = "", bool desejada = false);
 // A Windows-1252 text with its capital letters (accented ones too) made small.
 std::string sem_caixa(const std::string& texto);
 

@@ -7,6 +7,7 @@
 
 #include "aviso_espera.h"
 #include "diretorias.h"
+#include "erro.h"
 #include "nomes_disco.h"
 #include "renomeacao.h"
 #include "temporarios.h"
@@ -16,9 +17,15 @@
 namespace {
 
 // The temporary files left by runs that died: those that bear the mark, are held by no process and are
-// not waiting in a note.
+// not waiting in a note. A folder that cannot be listed now keeps them for a later opening.
 void apaga_abandonados(int pasta, const Espera& espera) {
-  for (const std::string& e : entradas_disco()) {
+  std::vector<std::string> entradas;
+  try {
+    entradas = entradas_disco();
+  } catch (const ErroFicheiro&) {
+    return;
+  }
+  for (const std::string& e : entradas) {
     std::string destino;
     if (e_temporario(e, destino) && !espera.guarda(e) && abandonado(pasta, e.c_str())) unlinkat(pasta, e.c_str(), 0);
   }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "leitura_inteira.h"
 #include "temporarios.h"
 
 namespace {
@@ -19,17 +20,6 @@ bool existe_entrada(int pasta, const std::string& nome) {
   return fstatat(pasta, nome.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
-bool le_tudo(int fd, std::string& bytes) {
-  char b[4096];
-  for (;;) {
-    const ssize_t n = read(fd, b, sizeof b);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0 || bytes.size() + n > MAXIMO_NOTA) return false;
-    if (n == 0) return true;
-    bytes.append(b, n);
-  }
-}
-
 // The note in the folder and its renames (none when it is not the program's), read only when it is a
 // regular file of a note's size: never through a link, nor waiting on what is not a file. Anything else at
 // its name is left alone.
@@ -39,7 +29,7 @@ Nota le(int pasta, std::vector<Renomeacao>& pares) {
   struct stat st;
   std::string bytes;
   const bool lida = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<size_t>(st.st_size) <= MAXIMO_NOTA &&
-                    le_tudo(fd, bytes);
+                    le_tudo(fd, bytes, MAXIMO_NOTA);
   close(fd);
   return lida && le_nota(bytes, pares) ? Nota::DO_PROGRAMA : Nota::ALHEIA;
 }
