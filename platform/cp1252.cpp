@@ -60,6 +60,11 @@ char32_t unicode(unsigned char c) {
   return c;
 }
 
+bool imprimivel(unsigned char c) {
+  const char32_t u = unicode(c);
+  return u >= 0x20 && u != 0x7F;
+}
+
 std::string de_utf8(const std::string& utf8) {
   std::string r;
   size_t i = 0, n = utf8.size();

@@ -18,3 +18,6 @@ std::string para_utf8(const std::string& texto);
 
 // The Unicode code point of one Windows-1252 byte (0 for an undefined byte).
 char32_t unicode(unsigned char c);
+
+// Whether a screen can show the byte: neither a control character nor a byte Windows-1252 leaves undefined.
+bool imprimivel(unsigned char c);

@@ -1,6 +1,8 @@
 // The grid and the script window: wrap, scroll, records, colours, clicks and the script's exit statuses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "consola_script.h"
 #include "cp1252.h"
 #include "rotinas_minhas.h"
@@ -41,6 +43,59 @@ TEST(Grelha, ShortRecordsLeaveTheRestOfTheirRowAndTheGridScrollsPastRow30) {
   EXPECT_EQ(s.linha(29), "? resposta");  // the Enter scrolled once more
   EXPECT_EQ(s.c.grelha().linha(), 30);
   EXPECT_EQ(s.c.grelha().coluna(), 1);
+}
+
+// A text from outside the program (a file name, a line of a data file, a typed answer) may hold characters
+// that cannot be shown: each takes one cell as "?", so that a line feed never moves what follows it away
+// from where it is clicked, in the screens of a script as in the terminal.
+TEST(Grelha, CharactersThatCannotBeShownAreKeptAsAMark) {
+  ScriptTeste s({"show"});
+  const std::string fora("a\nb\rc\td\x1b[2Je\x7f\x81\x00z", 16);
+  qw::fq_settextposition(4, 1);
+  qw::fq_outtext(fora + "  n01");
+  consola().grelha().desenha(6, 1, fora, 0);
+  EXPECT_EQ(s.linha(4), "a?b?c?d?[2Je???z  n01");
+  EXPECT_EQ(s.linha(5), "");
+  EXPECT_EQ(s.linha(6), "a?b?c?d?[2Je???z");
+  s.c.em_espera();  // runs the show
+  const std::string ecra = s.saida.str();
+  EXPECT_EQ(std::count(ecra.begin(), ecra.end(), '\n'), 31);
+  EXPECT_EQ(ecra.substr(0, 43), "\n\n\na?b?c?d?[2Je???z  n01\n\na?b?c?d?[2Je???z\n");
+}
+
+// Typing never scrolls the grid: an answer keeps what fits from its prompt to the end of row 30, and what is
+// typed beyond is neither shown nor kept; the Enter passing row 30 scrolls as output does.
+TEST(Grelha, TypedTextKeepsWhatFitsBeforeTheEndOfRow30) {
+  const struct {
+    int linha, coluna;
+    bool pendente;  // column 100 written: the wrap pending
+    size_t cabem;
+  } casos[] = {
+      {10, 43, false, 2058}, {2, 1, false, 2900}, {30, 1, false, 100},
+      {30, 100, false, 1},   {29, 100, true, 100}, {30, 100, true, 0},
+  };
+  for (const auto& c : casos) {
+    ScriptTeste s({});
+    Grelha& g = s.c.grelha();
+    qw::fq_settextposition(1, 1);
+    qw::fq_outtext("pergunta");
+    g.posicao(c.linha, c.coluna);
+    if (c.pendente) g.escreve("p");
+    EXPECT_EQ(g.eco(std::string(3100, 'x')).size(), c.cabem) << c.linha << " " << c.coluna;
+    EXPECT_EQ(g.eco("y"), "");
+    EXPECT_EQ(s.linha(1).substr(0, 8), "pergunta");
+    EXPECT_EQ(g.linha(), 30);
+    EXPECT_EQ(g.coluna(), 101);
+    EXPECT_EQ(s.linha(30).back(), c.cabem == 0 ? 'p' : 'x');
+  }
+  // A line taken whole in the script window: cut as the terminal cuts it, then its Enter scrolls once.
+  ScriptTeste s({"type " + std::string(3100, 'x')});
+  qw::fq_settextposition(10, 1);
+  qw::pergunta("Codigo? ");
+  EXPECT_EQ(qw::le_linha().size(), 2092u);
+  EXPECT_EQ(s.linha(9), "Codigo? " + std::string(92, 'x'));
+  EXPECT_EQ(s.linha(29), std::string(100, 'x'));
+  EXPECT_EQ(s.linha(30), "");
 }
 
 TEST(Grelha, ColouredOutputOfTheToolkitRestoresTheColourItFound) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <sstream>
 
 #include "cp1252.h"
 #include "pasta_temporaria.h"
@@ -107,6 +108,23 @@ TEST(Filates, NamesFromWindowsAreListedByTheirLetters) {
   Escolha e({"click 4 25", "click 7 24"});
   EXPECT_EQ(e.linha(4), "Chuva       seca        Évora"_w);
   EXPECT_EQ(e.NOMFILE, fixo("\xc9vora", 98));
+}
+
+// A name holding line feeds is listed in its cells with a mark for each, in the screens of a script too:
+// the n01 shown is the n01 clicked, and the name itself, chosen, is the one on disk.
+TEST(Filates, ControlCharactersOfANameShowAsAMarkAndMoveNothing) {
+  std::vector<std::string> nomes = {"a\nb\nc_pre.txt"};
+  for (int i = 1; i <= 30; ++i) nomes.push_back((i < 10 ? "n0" : "n") + std::to_string(i) + "_pre.txt");
+  Pasta p(nomes);
+  Escolha n01({"show", "click 4 13", "click 12 24"});
+  std::istringstream ecra(n01.saida.str());
+  std::string linha;
+  for (int l = 1; l <= 4; ++l) std::getline(ecra, linha);
+  EXPECT_EQ(linha, "a?b?c       n01         n02         n03         n04         n05");
+  EXPECT_EQ(n01.NOMFILE, fixo("n01", 98));
+  Escolha lf({"click 4 1", "click 12 24"});
+  EXPECT_EQ(lf.linha(12), "Nome do ficheiro ==>   a?b?c");
+  EXPECT_EQ(lf.NOMFILE, fixo("a\nb\nc", 98));
 }
 
 TEST(Filates, TypedNameShowsAfterThePromptOrBelowAnEcho) {

@@ -4,10 +4,10 @@
 # pane of the session "teste", 110 x 35 and xterm-256color by default, run in the folder $pasta, everything it
 # writes to the terminal kept in $pasta/saida), arranca_na_shell (the same, from a shell with job control),
 # sessao COLUMNS ROWS COMMAND... (that session with any command in the pane), espera_texto TEXT, espera_linha
-# ROW TEXT, espera_modos FORMAT VALUE MESSAGE, espera_quieto, clique ROW COL, clique_x10 ROW COL, espera_fim
-# [STATUS] (the program ends with that exit status, 0 by default, and the terminal is restored), sai (option 5
-# of the initial menu, Yes at the end box) and fecha_com KEY (option 5, No, then KEY closes the window). A test
-# checks nothing before waiting for it.
+# ROW TEXT [SECONDS], espera_modos FORMAT VALUE MESSAGE, espera_quieto, clique ROW COL, clique_x10 ROW COL,
+# espera_fim [STATUS] (the program ends with that exit status, 0 by default, and the terminal is restored), sai
+# (option 5 of the initial menu, Yes at the end box) and fecha_com KEY (option 5, No, then KEY closes the
+# window). A test checks nothing before waiting for it.
 
 if ! command -v tmux >/dev/null 2>&1; then
   echo "tmux not found, skipped"
@@ -70,9 +70,10 @@ espera_texto() {
   falha "o ecrã não mostrou \"$1\""
 }
 
-# Waits at most 10 s for row ROW of the pane to be TEXT (trailing blanks dropped); the pane is left in $pasta/ecra.
+# Waits at most SECONDS (10 by default) for row ROW of the pane to be TEXT (trailing blanks dropped); the pane is
+# left in $pasta/ecra.
 espera_linha() {
-  for _ in $(seq 100); do
+  for _ in $(seq $((${3:-10} * 10))); do
     tm capture-pane -p -t teste >"$pasta/ecra" 2>/dev/null
     [ "$(sed -n "$1p" "$pasta/ecra" | sed 's/ *$//')" = "$2" ] && return 0
     sleep 0.1

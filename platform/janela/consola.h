@@ -48,7 +48,8 @@ class Consola {
 
   // Blocks until a left press in the 30 x 100 grid; keys typed meanwhile are ignored.
   virtual Clique espera_clique() = 0;
-  // Blocks until a line is typed and Enter pressed; echoes it at the text position (Windows-1252).
+  // Blocks until a line is typed and Enter pressed; echoes it at the text position (Windows-1252). The line
+  // keeps what fits before the end of row 30 (Grelha::eco).
   virtual std::string le_linha() = 0;
   // Blocks until Enter (a typed line) or a left press, whichever comes first.
   virtual Resposta espera_qualquer() = 0;

@@ -144,9 +144,9 @@ ConsolaScript::Evento ConsolaScript::proximo() {
 }
 
 std::string ConsolaScript::eco(const std::string& texto) {
-  grelha_.escreve(texto);
+  const std::string linha = grelha_.eco(texto);
   grelha_.nova_linha();
-  return texto;
+  return linha;
 }
 
 Clique ConsolaScript::espera_clique() {

@@ -48,6 +48,7 @@ class ConsolaScript : public Consola {
   // differs.
   void confere(const Linha& l, int n) const;
   [[noreturn]] void para(int estado, const std::string& mensagem) const;
+  // A typed line echoed and ended as Enter ends it; returns what the grid took of it.
   std::string eco(const std::string& texto);
 
   std::vector<Linha> linhas_;

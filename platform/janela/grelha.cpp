@@ -1,16 +1,31 @@
 #include "grelha.h"
 
+#include "cp1252.h"
+
+namespace {
+// The character a cell keeps for c.
+unsigned char visivel(unsigned char c) { return imprimivel(c) ? c : '?'; }
+}  // namespace
+
 Grelha::Grelha() { limpa(); }
 
 void Grelha::escreve(const std::string& texto) {
   for (unsigned char c : texto) {
     if (pendente_) nova_linha();
-    cel_[linha_ - 1][coluna_ - 1] = Celula{c, cor_texto, cor_fundo};
+    cel_[linha_ - 1][coluna_ - 1] = Celula{visivel(c), cor_texto, cor_fundo};
     if (coluna_ == COLUNAS)
       pendente_ = true;
     else
       ++coluna_;
   }
+}
+
+std::string Grelha::eco(const std::string& texto) {
+  // The cells from the text position to the end of row 30; a pending wrap has none left on its row.
+  const int resto = pendente_ ? 0 : COLUNAS - coluna_ + 1;
+  const std::string cabe = texto.substr(0, (LINHAS - linha_) * COLUNAS + resto);
+  escreve(cabe);
+  return cabe;
 }
 
 void Grelha::fim_registo() { nova_linha(); }
@@ -41,7 +56,7 @@ bool Grelha::apaga_anterior() {
 
 void Grelha::desenha(int linha, int coluna, const std::string& texto, int32_t cor) {
   for (size_t i = 0; i < texto.size() && coluna + i <= COLUNAS; ++i)
-    cel_[linha - 1][coluna - 1 + i] = Celula{static_cast<unsigned char>(texto[i]), cor, cor_fundo};
+    cel_[linha - 1][coluna - 1 + i] = Celula{visivel(texto[i]), cor, cor_fundo};
 }
 
 void Grelha::sobe() {

@@ -19,8 +19,13 @@ class Grelha {
   Grelha();
 
   // Text written at the text position in the text colour; a text past column 100 goes on at column 1
-  // of the next row. Writing into column 100 leaves the wrap pending until the next character.
+  // of the next row. Writing into column 100 leaves the wrap pending until the next character. A character
+  // that cannot be shown (a control character, such as a line feed in a file name, or a byte Windows-1252
+  // leaves undefined) is kept as "?": no text from outside moves what is shown away from where it is clicked.
   void escreve(const std::string& texto);
+  // Typed text echoed at the text position: as much of it as fits before the end of row 30, so that typing
+  // never scrolls the grid. Returns the part of texto echoed; the rest is dropped.
+  std::string eco(const std::string& texto);
   // Ends a record: the next output begins at column 1 of the next row (a pending wrap is that row).
   void fim_registo();
   // Column 1 of the next row, scrolling up one row when row 30 is passed.
@@ -30,7 +35,7 @@ class Grelha {
   bool apaga_anterior();
 
   // Text drawn from a cell in a colour on the background colour, cut at column 100 (graphics text):
-  // the text position and the text colour stay as they were.
+  // the text position and the text colour stay as they were. A character that cannot be shown is "?".
   void desenha(int linha, int coluna, const std::string& texto, int32_t cor);
 
   void limpa();  // every cell blank in the background colour; position row 1, column 1

@@ -44,10 +44,9 @@ void LeitorTeclado::junta(Evento::Tipo tipo, char c, int linha, int coluna) {
 void LeitorTeclado::caracteres(const std::string& texto) {
   for (char c : texto) {
     Evento::Tipo tipo;
-    const unsigned char u = static_cast<unsigned char>(c);
     if (tecla(&c, 1, suspensao_, tipo))
       junta(tipo);
-    else if (u >= ' ' && u != 0x7F && unicode(u) != 0)
+    else if (imprimivel(static_cast<unsigned char>(c)))
       junta(Evento::CARACTER, c);
   }
 }
