@@ -35,6 +35,22 @@ const size_t MAXIMO_LINHA = Grelha::LINHAS * Grelha::COLUNAS;
 // characters); the bytes after them stay unread until then.
 const size_t MAXIMO_ADIANTADOS = MAXIMO_LINHA;
 
+// One read of the bytes that are there, with no wait: what a step of a wait for another program reads ahead,
+// so that no stream, however long, keeps the step from its end.
+class UmaLeitura : public FonteBytes {
+ public:
+  explicit UmaLeitura(FonteBytes& fonte) : fonte_(fonte) {}
+  int le(char* b, size_t n, int) override {
+    if (lida_) return 0;
+    lida_ = true;
+    return fonte_.le(b, n, 0);
+  }
+
+ private:
+  FonteBytes& fonte_;
+  bool lida_ = false;
+};
+
 std::terminate_handler terminate_anterior = nullptr;
 
 // The terminal as it was before the program; also from the background, when the shell has taken the terminal
@@ -312,8 +328,9 @@ Evento ConsolaTerminal::proximo() {
 void ConsolaTerminal::atende() {
   SinaisAdiados guarda;
   atende_pedidos();
+  UmaLeitura fonte(*this);
   Evento e;
-  while (adiantados_.size() < MAXIMO_ADIANTADOS && leitor_.proximo(*this, e, true)) {
+  while (adiantados_.size() < MAXIMO_ADIANTADOS && leitor_.proximo(fonte, e, true)) {
     if (serve(e)) adiantados_.push_back(e);
     atende_pedidos();
   }

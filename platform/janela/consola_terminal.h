@@ -30,8 +30,8 @@ class ConsolaTerminal : public Consola, private FonteBytes {
   void titulo(const std::string& texto) override;
   void estado(const std::string& texto) override;
   void mostra() override;
-  // The keys typed meanwhile read ahead, kept for proximo; a Ctrl-Z among them, a stop, a continue or a resize
-  // done at once.
+  // The keys typed meanwhile read ahead (one read a step), kept for proximo; a Ctrl-Z among them, a stop, a
+  // continue or a resize done at once.
   void atende() override;
 
  private:
