@@ -104,6 +104,7 @@ TEST(Sinais, AStopLastsUntilTheContinueUnlessOneCameFirst) {
   for (bool continuado : {false, true}) {
     const pid_t filho = fork();
     if (filho == 0) {
+      setpgid(0, 0);  // a group whose parent is in its session: a stop is not discarded, as in an orphaned group
       signal(SIGTSTP, SIG_DFL);
       trata_sinais_do_terminal();
       SinaisAdiados adiados;
