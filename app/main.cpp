@@ -12,6 +12,7 @@
 #include "leitura_inteira.h"
 #include "linha_espera.h"
 #include "paludex.h"
+#include "sinais.h"
 #include "temporarios.h"
 #include "trinco.h"
 
@@ -25,8 +26,9 @@ int uso() {
 // The framework's end of program: "Finished" in the status line and the Yes/No box. A wait for another
 // program that writes in the data folder is shown on the window.
 int corre(Consola& c) {
+  static LinhaEspera linha;
   usa_consola(&c);
-  avisa_espera(linha_espera);
+  avisa_espera(&linha);
   PALUDEX();
   c.estado("Finished");
   if (!c.caixa_fim("Program Terminated with exit code 0\nExit Window?")) c.espera_fecho();
@@ -37,6 +39,8 @@ int corre(Consola& c) {
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
+  ao_fim(apaga_temporarios);  // a signal that ends the program leaves no temporary file
+  trata_sinais_de_fim();
   if (args.empty()) {
     try {
       ConsolaTerminal terminal;
@@ -67,7 +71,6 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  trata_sinais_de_fim(sai_sem_temporarios);
   try {
     ConsolaScript c(linhas, args.size() == 4 ? static_cast<std::ostream&>(ecras) : std::cout);
     return corre(c);

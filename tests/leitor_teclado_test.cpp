@@ -72,7 +72,7 @@ const int CTRL_Z = 0x1A;
 std::string eventos(std::vector<Fluxo::Pedaco> pedacos, size_t lote, bool ultimo = false) {
   const size_t fim = pedacos.size() - 1;
   Fluxo f(std::move(pedacos), lote);
-  LeitorTeclado leitor(CTRL_Z);
+  LeitorTeclado leitor(30, 100, CTRL_Z);
   std::string r;
   for (Evento e; !f.acabou();)
     if (leitor.proximo(f, e) && (!ultimo || f.entregue() == fim)) r += texto(e);
@@ -176,6 +176,50 @@ TEST(LeitorTeclado, ARandomStreamThenAPlainLine) {
     for (int i = 0; i < 100000; ++i) lixo += static_cast<char>(gerador() & 0xFF);
     EXPECT_EQ(eventos({{lixo, PAUSA}, {"pasta_nova\r"}}, 4096, true), "pasta_nova<E>") << semente;
   }
+}
+
+// Reads given one at a time: their bytes, "" when nothing is there however long the read may wait.
+class Leituras : public FonteBytes {
+ public:
+  explicit Leituras(std::vector<std::string> leituras) : leituras_(std::move(leituras)) {}
+  int le(char* b, size_t n, int) override {
+    if (atual_ == leituras_.size()) return -1;
+    const std::string& l = leituras_[atual_++];
+    const size_t k = std::min(n, l.size());
+    std::memcpy(b, l.data(), k);
+    return static_cast<int>(k);
+  }
+
+ private:
+  std::vector<std::string> leituras_;
+  size_t atual_ = 0;
+};
+
+// The bounds of a click are the ones the reader is given: a press beyond them, SGR or X10, is dropped.
+TEST(LeitorTecladoLimites, APressIsAClickOnlyWithinTheBoundsGiven) {
+  Leituras f({"\x1b[<0;3;2M\x1b[<0;4;2M\x1b[<0;3;3M\x1b[M #\"\x1b[M $\"\x1b[M ##k"});
+  LeitorTeclado leitor(2, 3, -1);
+  std::string r;
+  for (Evento e; leitor.proximo(f, e);) r += texto(e);
+  EXPECT_EQ(r, "<2,3><2,3>k");
+}
+
+// A read ahead takes only the bytes that are there: what they begin is not cut short, and goes on with the bytes
+// of the next read; Esc comes from the pause of a read that waits.
+TEST(LeitorTecladoAdiantado, WhatAReadAheadBeginsGoesOnAtTheNextRead) {
+  Leituras f({"a\x1b[<0;1", "", "0;16M", "\x1b", "", "", "\x1a"});
+  LeitorTeclado leitor(30, 100, CTRL_Z);
+  Evento e;
+  ASSERT_TRUE(leitor.proximo(f, e, true));
+  EXPECT_EQ(texto(e), "a");
+  EXPECT_FALSE(leitor.proximo(f, e, true)) << "nothing more there";
+  ASSERT_TRUE(leitor.proximo(f, e));
+  EXPECT_EQ(texto(e), "<16,10>") << "the report whole across the reads";
+  EXPECT_FALSE(leitor.proximo(f, e, true));
+  ASSERT_TRUE(leitor.proximo(f, e));
+  EXPECT_EQ(texto(e), "<Esc>");
+  ASSERT_TRUE(leitor.proximo(f, e, true));
+  EXPECT_EQ(texto(e), "<Z>");
 }
 
 }  // namespace

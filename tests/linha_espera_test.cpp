@@ -18,10 +18,11 @@ TEST(LinhaEspera, ShownWhileTheWaitLastsAndTheScreenAsItWasAfter) {
   qw::fq_settextposition(12, 7);
   const int32_t cor = qw::settextcolorrgb(0x0000FF);
   const Grelha antes = s.c.grelha();
-  linha_espera(true);
+  LinhaEspera espera;
+  espera.comeca();
   EXPECT_EQ(s.linha(30), de_utf8(LINHA));
   EXPECT_NE(s.saida.str().find(LINHA), std::string::npos) << "the show of the wait";
-  linha_espera(false);
+  espera.acaba();
   for (int l = 1; l <= Grelha::LINHAS; ++l) EXPECT_EQ(s.c.grelha().texto_linha(l), antes.texto_linha(l)) << l;
   EXPECT_EQ(s.c.grelha().cel(30, 1).texto, antes.cel(30, 1).texto);
   EXPECT_EQ(s.c.grelha().linha(), 12);

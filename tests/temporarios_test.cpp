@@ -1,5 +1,5 @@
-// The temporary files of the files being written: their marked names, the note of them that a signal
-// reads, the handler itself, and the signals held back while a set of files is put in place.
+// The temporary files of the files being written: their marked names, and the note of them that the end
+// of the program by a signal reads.
 #include "temporarios.h"
 
 #include <fcntl.h>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "pasta_temporaria.h"
+#include "sinais.h"
 
 namespace {
 
@@ -79,7 +80,8 @@ TEST(TemporariosDeathTest, TheHandlerRemovesThemAndExitsWith128PlusTheSignal) {
       {
         Criado c(".");
         grava("nome", c.nome);
-        trata_sinais_de_fim(sai_sem_temporarios);
+        ao_fim(apaga_temporarios);
+        trata_sinais_de_fim();
         raise(SIGTERM);
       },
       ::testing::ExitedWithCode(128 + SIGTERM), "");
@@ -111,25 +113,6 @@ TEST(Temporarios, OnlyTheProgramsMarkMakesATemporaryFile) {
     EXPECT_EQ(e_temporario(c.nome, destino), c.destino != nullptr) << c.nome;
     EXPECT_EQ(destino, c.destino ? c.destino : "") << c.nome;
   }
-}
-
-volatile sig_atomic_t recebido = 0;
-extern "C" void regista_sinal(int sinal) { recebido = sinal; }
-
-TEST(Temporarios, HeldSignalsArriveOnceTheGuardGoes) {
-  struct sigaction sa {
-  }, antes{};
-  sa.sa_handler = regista_sinal;
-  sigemptyset(&sa.sa_mask);
-  sigaction(SIGHUP, &sa, &antes);
-  recebido = 0;
-  {
-    SinaisRetidos retidos;
-    raise(SIGHUP);
-    EXPECT_EQ(recebido, 0);
-  }
-  EXPECT_EQ(recebido, SIGHUP);
-  sigaction(SIGHUP, &antes, nullptr);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "erro.h"
 #include "nomes_disco.h"
 #include "renomeacao.h"
+#include "sinais.h"
 #include "temporarios.h"
 #include "texto.h"
 #include "trinco.h"

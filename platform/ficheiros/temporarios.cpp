@@ -10,6 +10,8 @@
 #include <climits>
 #include <cstring>
 
+#include "sinais.h"
+
 namespace {
 
 const int NOTAS = 8;  // a calculation writes three files at once, a dialogue one
@@ -24,13 +26,6 @@ struct Nota {
   char nome[NAME_MAX + 1];
 };
 Nota notas[NOTAS + 1];
-
-sigset_t sinais_de_fim() {
-  sigset_t s;
-  sigemptyset(&s);
-  for (int sinal : SINAIS_DE_FIM) sigaddset(&s, sinal);
-  return s;
-}
 
 bool letra(char c) { return c != '\0' && std::strchr(LETRAS, c) != nullptr; }
 
@@ -114,22 +109,3 @@ void apaga_temporarios() {
   for (int n = 1; n <= NOTAS; ++n)
     if (notas[n].tomada) unlinkat(notas[n].pasta, notas[n].nome, 0);
 }
-
-void trata_sinais_de_fim(void (*trata)(int)) {
-  struct sigaction sa {};
-  sa.sa_handler = trata;
-  sa.sa_mask = sinais_de_fim();
-  for (int sinal : SINAIS_DE_FIM) sigaction(sinal, &sa, nullptr);
-}
-
-extern "C" void sai_sem_temporarios(int sinal) {
-  apaga_temporarios();
-  _exit(128 + sinal);
-}
-
-SinaisRetidos::SinaisRetidos() {
-  sigset_t s = sinais_de_fim();
-  sigprocmask(SIG_BLOCK, &s, &antes_);
-}
-
-SinaisRetidos::~SinaisRetidos() { sigprocmask(SIG_SETMASK, &antes_, nullptr); }

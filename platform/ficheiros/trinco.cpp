@@ -8,8 +8,10 @@
 
 #include <cerrno>
 
+#include "sinais.h"
+
 namespace {
-void (*aviso_espera)(bool) = nullptr;
+AvisoEspera* aviso_espera = nullptr;
 
 // An exclusive lock of the open file, waiting for it unless nao_espera; false when it is not taken.
 bool fecha_trinco(int fd, bool nao_espera) {
@@ -18,20 +20,49 @@ bool fecha_trinco(int fd, bool nao_espera) {
   }
   return r == 0;
 }
+
+long long milissegundos() {
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return t.tv_sec * 1000LL + t.tv_nsec / 1000000;
+}
+
+// The lock of fd, tried every 10 ms: a flock that waited would go on through the signals of the terminal,
+// which ask and do not act, so the steps sleep where every signal comes in, and aviso_espera hears of each.
+void espera_trinco(int fd) {
+  const int PASSO = 10, SEGUNDO = 1000;
+  SinaisAdiados adiados;
+  const long long inicio = milissegundos();
+  // acaba is told from the moment comeca is, however the wait ends.
+  struct Fim {
+    AvisoEspera* aviso = nullptr;
+    ~Fim() {
+      if (aviso) aviso->acaba();
+    }
+  } fim;
+  while (!fecha_trinco(fd, true)) {
+    if (errno != EWOULDBLOCK) return;
+    espera(nullptr, 0, PASSO);
+    if (!aviso_espera) continue;
+    aviso_espera->atende();
+    if (!fim.aviso && milissegundos() - inicio >= SEGUNDO) {
+      fim.aviso = aviso_espera;
+      fim.aviso->comeca();
+    }
+  }
+}
 }  // namespace
 
 // A descriptor of its own: the lock belongs to an open file, and the program's other descriptors of the
-// folder must not share it. Tried every 10 ms for a second, then waited for.
+// folder must not share it.
 TrincoPasta::TrincoPasta(int pasta) : fd_(openat(pasta, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
   if (fd_ < 0) return;
-  const timespec PASSO{0, 10 * 1000 * 1000};
-  for (int i = 0; i < 100; ++i) {
-    if (fecha_trinco(fd_, true) || errno != EWOULDBLOCK) return;
-    nanosleep(&PASSO, nullptr);
+  try {
+    espera_trinco(fd_);
+  } catch (...) {
+    close(fd_);
+    throw;
   }
-  if (aviso_espera) aviso_espera(true);
-  fecha_trinco(fd_, false);
-  if (aviso_espera) aviso_espera(false);
 }
 
 TrincoPasta::~TrincoPasta() {
@@ -49,4 +80,4 @@ bool abandonado(int pasta, const char* nome) {
   return livre;
 }
 
-void avisa_espera(void (*aviso)(bool esperando)) { aviso_espera = aviso; }
+void avisa_espera(AvisoEspera* aviso) { aviso_espera = aviso; }

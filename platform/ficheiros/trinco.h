@@ -4,9 +4,11 @@
 
 // The lock of a folder (a descriptor of it), held while this lives: the program's instances put their
 // sets of files in place, create their temporary files and tidy the folder one at a time. It waits while
-// another instance holds the lock (it holds it briefly); a wait of more than a second is told to the hook of
-// avisa_espera. The signals that end the program must not be held meanwhile (see renomeacao.h). On a file
-// system without locks it is not taken, and the work goes on without it.
+// another instance holds the lock (it holds it briefly), trying it every 10 ms and hearing the signals in
+// between as every wait does (espera, sinais.h): those that end the program end it, and at each step the
+// AvisoEspera of avisa_espera does what the others asked; it shows a wait of more than a second. The signals
+// that end the program must not be held meanwhile (see renomeacao.h). On a file system without locks it is not
+// taken, and the work goes on without it.
 class TrincoPasta {
  public:
   explicit TrincoPasta(int pasta);
@@ -25,6 +27,16 @@ void tranca(int fd);
 // anything but a regular file, or a file system without locks gives false: what cannot be told dead is not.
 bool abandonado(int pasta, const char* nome);
 
-// The hook told when a wait for a folder's lock has lasted a second (true) and when it ends (false), so that
-// the text window can say why nothing happens; none by default.
-void avisa_espera(void (*aviso)(bool esperando));
+// Whoever shows a wait for a folder's lock (the text window). atende is told at every step of the wait, from
+// its first, so that a stop, a continue or a resize that came meanwhile is done then; comeca once the wait has
+// lasted a second; acaba when the wait ends, whatever way, once comeca has been told, even when comeca threw.
+class AvisoEspera {
+ public:
+  virtual ~AvisoEspera() = default;
+  virtual void comeca() = 0;
+  virtual void atende() = 0;
+  virtual void acaba() = 0;
+};
+
+// The one that the waits tell; none (nullptr) by default.
+void avisa_espera(AvisoEspera* aviso);

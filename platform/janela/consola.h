@@ -65,6 +65,9 @@ class Consola {
   // The program waits for another program, not for the user, with the grid as it is now: the terminal
   // shows it; the script window runs the script's checks and shows up to its next input event.
   virtual void em_espera() { mostra(); }
+  // At each step of such a wait: what came meanwhile is done (the terminal: a stop, a continue, a resize,
+  // and the keys typed, kept for the next wait for input, a Ctrl-Z among them done at once).
+  virtual void atende() {}
 
   // Window configuration as applied; a request larger than the grid is refused (see f_setwindowconfig).
   windowconfig config;

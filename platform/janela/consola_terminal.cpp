@@ -1,8 +1,6 @@
 #include "consola_terminal.h"
 
 #include <langinfo.h>
-#include <poll.h>
-#include <signal.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -18,7 +16,7 @@
 #include "caixa_fim.h"
 #include "cores_terminal.h"
 #include "cp1252.h"
-#include "temporarios.h"
+#include "sinais.h"
 #include "texto.h"
 
 // The wide-character calls, and functions instead of macros (the macros clear() and erase() break std::map).
@@ -30,39 +28,25 @@
 namespace {
 
 const int32_t PRETO = 0, CINZENTO = 0xC0C0C0;  // the end box and the status line
+// So many events typed during a wait for another program are kept for the next wait for input (a screenful of
+// characters); the bytes after them stay unread until then.
+const size_t MAXIMO_ADIANTADOS = Grelha::LINHAS * Grelha::COLUNAS;
 
-// The signals of the end, SIGTSTP, SIGCONT and SIGWINCH wait while the program is inside curses, so that no
-// handler finds curses halfway (the end handler restores the terminal through it); they come in while the
-// program computes, or waits for input (le).
-class EmCurses {
+// One read of the bytes that are there, with no wait: what a step of a wait for another program reads ahead,
+// so that no stream, however long, keeps the step from its end.
+class UmaLeitura : public FonteBytes {
  public:
-  EmCurses() {
-    if (nivel_++ > 0) return;
-    sigset_t s;
-    sigemptyset(&s);
-    for (int sinal : SINAIS_DE_FIM) sigaddset(&s, sinal);
-    for (int sinal : {SIGTSTP, SIGCONT, SIGWINCH}) sigaddset(&s, sinal);
-    sigprocmask(SIG_BLOCK, &s, &fora_);
+  explicit UmaLeitura(FonteBytes& fonte) : fonte_(fonte) {}
+  int le(char* b, size_t n, int) override {
+    if (lida_) return 0;
+    lida_ = true;
+    return fonte_.le(b, n, 0);
   }
-  ~EmCurses() {
-    if (--nivel_ == 0) sigprocmask(SIG_SETMASK, &fora_, nullptr);
-  }
-  EmCurses(const EmCurses&) = delete;
-  EmCurses& operator=(const EmCurses&) = delete;
-  // The signal mask outside curses.
-  static const sigset_t& fora() { return fora_; }
 
  private:
-  static inline int nivel_ = 0;
-  static inline sigset_t fora_;
+  FonteBytes& fonte_;
+  bool lida_ = false;
 };
-
-// Set by the handlers of SIGTSTP, SIGCONT and SIGWINCH, done by the next wait for input.
-volatile sig_atomic_t suspensao_pedida = 0, reposicao_pedida = 0, tamanho_pedido = 0;
-
-extern "C" void pede_suspensao(int) { suspensao_pedida = 1; }
-extern "C" void pede_reposicao(int) { reposicao_pedida = 1; }
-extern "C" void pede_tamanho(int) { tamanho_pedido = 1; }
 
 std::terminate_handler terminate_anterior = nullptr;
 
@@ -70,28 +54,21 @@ std::terminate_handler terminate_anterior = nullptr;
 // (a stopped job killed, a parent in the job stopped first): SIGTTOU held, so that no stop comes halfway.
 void devolve() {
   if (isendwin()) return;
-  sigset_t s, antes;
-  sigemptyset(&s);
-  sigaddset(&s, SIGTTOU);
-  sigprocmask(SIG_BLOCK, &s, &antes);
+  SinaisRetidos ttou(SIGTTOU);
   endwin();
-  sigprocmask(SIG_SETMASK, &antes, nullptr);
 }
 
+// Curses is used with the signals adiados (SinaisAdiados), so that no handler finds it halfway; they come in
+// while the program computes, or waits (le, the wait for a data folder's lock).
 void restaura() {
-  EmCurses guarda;
+  SinaisAdiados guarda;
   devolve();
 }
 
-// Runs only outside curses (EmCurses), or while the program is stopped with the terminal handed back.
-extern "C" void sai_por_sinal(int sinal) {
-  apaga_temporarios();
-  devolve();
-  _exit(128 + sinal);
-}
-
-// The terminal comes back as it was however the program ends, and on Ctrl-Z. Installed before curses starts,
-// so that curses keeps its own handlers of these signals out. True when the program may stop on Ctrl-Z.
+// The terminal comes back as it was however the program ends (the end's action runs only outside curses, or
+// while the program is stopped with the terminal handed back), and on Ctrl-Z. Installed before curses starts,
+// so that curses keeps its own handlers of these signals out (of SIGWINCH too, which it would not see, as it
+// reads no key here). True when the program may stop on Ctrl-Z.
 bool instala_sinais() {
   static bool instalado = false, suspende = false;
   if (instalado) return suspende;  // a second terminate handler would call the first, i.e. itself
@@ -101,20 +78,9 @@ bool instala_sinais() {
     restaura();
     terminate_anterior ? terminate_anterior() : std::abort();
   });
-  trata_sinais_de_fim(sai_por_sinal);
-  struct sigaction sa {};
-  sigemptyset(&sa.sa_mask);
-  sa.sa_flags = SA_RESTART;  // the reads and writes of data files go on
-  sa.sa_handler = pede_reposicao;
-  sigaction(SIGCONT, &sa, nullptr);
-  sa.sa_handler = pede_tamanho;  // the program's own: curses, which reads no key here, would not see it
-  sigaction(SIGWINCH, &sa, nullptr);
-  struct sigaction antes {};
-  sigaction(SIGTSTP, nullptr, &antes);
-  if (antes.sa_handler != SIG_DFL) return false;  // ignored by whoever started the program: so is Ctrl-Z
-  sa.sa_handler = pede_suspensao;
-  sigaction(SIGTSTP, &sa, nullptr);
-  return suspende = true;
+  ao_fim(devolve);
+  trata_sinais_de_fim();
+  return suspende = trata_sinais_do_terminal();
 }
 
 // Whether curses takes mouse reports from the terminal: its description gives the mouse key, or the terminal
@@ -149,15 +115,15 @@ void confere_terminal() {
     throw FimForcado{1, std::string("não é possível usar este terminal (TERM=") + (nome ? nome : "") + "): " + porque};
 }
 
-}  // namespace
-
-ConsolaTerminal::ConsolaTerminal() {
+// The terminal set up for the program: curses started, the terminal's own keys set; returns the suspend key
+// (-1: none). Throws FimForcado as ConsolaTerminal does.
+int abre_terminal() {
   setlocale(LC_ALL, "");
   if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) setlocale(LC_ALL, "C.UTF-8");
   setlocale(LC_NUMERIC, "C");  // numbers are read and written alike whatever the user's locale
   confere_terminal();
   bool suspende = instala_sinais();
-  EmCurses guarda;
+  SinaisAdiados guarda;
   // Curses writes the screen and turns the mouse reporting on; it reads no key: the terminal's bytes are the
   // program's own (le, leitor_), so that no key translation turns the bytes of a report into keys.
   initscr();
@@ -168,7 +134,7 @@ ConsolaTerminal::ConsolaTerminal() {
   // passed over, and never freeze the screen. The suspend key (Ctrl-Z) comes as a key instead of SIGTSTP to
   // the job, so that the terminal is handed back before a parent (make) stops and its shell takes the
   // terminal. Ctrl-C and Ctrl-\ stay signals, which end the program (instala_sinais). A read returns at once
-  // with what is there, never waiting: the wait is ppoll's.
+  // with what is there, never waiting: the wait is espera's (sinais.h).
   termios t;
   int tecla_suspensao = -1;
   if (tcgetattr(STDIN_FILENO, &t) == 0) {
@@ -182,7 +148,14 @@ ConsolaTerminal::ConsolaTerminal() {
     tcsetattr(STDIN_FILENO, TCSADRAIN, &t);
     def_prog_mode();
   }
-  leitor_ = LeitorTeclado(tecla_suspensao);
+  return tecla_suspensao;
+}
+
+}  // namespace
+
+// The terminal is set up before the reader, which takes its suspend key.
+ConsolaTerminal::ConsolaTerminal() : leitor_(Grelha::LINHAS, Grelha::COLUNAS, abre_terminal()) {
+  SinaisAdiados guarda;
   if (!has_colors() || start_color() != OK || COLORS < 8)
     cores_ = Cores::NENHUMAS;
   else if (COLORS >= 0x1000000)
@@ -266,7 +239,7 @@ void ConsolaTerminal::pinta() {
 }
 
 void ConsolaTerminal::mostra() {
-  EmCurses guarda;
+  SinaisAdiados guarda;
   erase();
   if (pequeno()) {
     curs_set(0);
@@ -285,12 +258,12 @@ void ConsolaTerminal::mostra() {
 
 int ConsolaTerminal::le(char* b, size_t n, int espera) {
   pollfd p{STDIN_FILENO, POLLIN, 0};
-  const timespec ZERO{0, 0}, t{espera / 1000, espera % 1000 * 1000000L};
-  // The screen is shown when the program would wait: not between the bytes of a paste or of a long stream.
-  int r = ppoll(&p, 1, &ZERO, &EmCurses::fora());
-  if (r == 0) {
+  // The screen is shown when the program would wait: not between the bytes of a paste or of a long stream, nor
+  // when it reads only what is there.
+  int r = ::espera(&p, 1, 0);
+  if (r == 0 && espera != 0) {
     mostra();
-    r = ppoll(&p, 1, espera < 0 ? nullptr : &t, &EmCurses::fora());
+    r = ::espera(&p, 1, espera);
   }
   if (r <= 0) return r < 0 ? -1 : 0;  // a signal came (the caller does what it asked for), or the time passed
   const ssize_t k = read(STDIN_FILENO, b, n);
@@ -304,49 +277,59 @@ int ConsolaTerminal::le(char* b, size_t n, int espera) {
 }
 
 void ConsolaTerminal::suspende(pid_t quem) {
-  suspensao_pedida = 0;
+  toma(Pedido::SUSPENSAO);  // one stop answers every stop asked so far
   devolve();
-  sigset_t pendentes;
-  sigpending(&pendentes);
-  if (!sigismember(&pendentes, SIGCONT)) {  // else a SIGCONT came since the stop was asked for, and answers it
-    struct sigaction padrao {}, nossa {};
-    sigemptyset(&padrao.sa_mask);
-    padrao.sa_handler = SIG_DFL;
-    sigaction(SIGTSTP, &padrao, &nossa);
-    kill(quem, SIGTSTP);  // held here: it stops the program when let in below, until SIGCONT
-    sigset_t dentro;
-    sigprocmask(SIG_SETMASK, &EmCurses::fora(), &dentro);
-    sigprocmask(SIG_SETMASK, &dentro, nullptr);
-    sigaction(SIGTSTP, &nossa, nullptr);
-  }
-  reposicao_pedida = 1;
+  para(quem);
+  pede(Pedido::REPOSICAO);
 }
 
 void ConsolaTerminal::repoe() {
-  reposicao_pedida = 0;
   devolve();       // after SIGSTOP the modes are as the shell left them
   redimensiona();  // curses sets every mode again and draws the whole screen, at the size the shell left
 }
 
 void ConsolaTerminal::redimensiona() {
-  tamanho_pedido = 0;
+  toma(Pedido::TAMANHO);
   winsize w;
   if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &w) == 0 && w.ws_row > 0 && w.ws_col > 0) resizeterm(w.ws_row, w.ws_col);
   mostra();
 }
 
+void ConsolaTerminal::atende_pedidos() {
+  if (toma(Pedido::SUSPENSAO)) suspende(getpid());
+  if (toma(Pedido::REPOSICAO)) repoe();
+  if (toma(Pedido::TAMANHO)) redimensiona();
+}
+
+bool ConsolaTerminal::serve(const Evento& e) {
+  if (e.tipo != Evento::SUSPENDE) return !pequeno();
+  suspende(0);  // the whole job stops, as on the terminal's SIGTSTP
+  return false;
+}
+
 Evento ConsolaTerminal::proximo() {
-  EmCurses guarda;
+  SinaisAdiados guarda;
   for (;;) {
-    if (suspensao_pedida) suspende(getpid());
-    if (reposicao_pedida) repoe();
-    if (tamanho_pedido) redimensiona();
+    atende_pedidos();
     Evento e;
-    if (!leitor_.proximo(*this, e)) continue;
-    if (e.tipo == Evento::SUSPENDE)
-      suspende(0);  // the whole job stops, as on the terminal's SIGTSTP
-    else if (!pequeno())
-      return e;
+    if (!adiantados_.empty()) {
+      e = adiantados_.front();
+      adiantados_.pop_front();
+    } else if (!leitor_.proximo(*this, e)) {
+      continue;
+    }
+    if (serve(e)) return e;
+  }
+}
+
+void ConsolaTerminal::atende() {
+  SinaisAdiados guarda;
+  atende_pedidos();
+  UmaLeitura fonte(*this);
+  Evento e;
+  while (adiantados_.size() < MAXIMO_ADIANTADOS && leitor_.proximo(fonte, e, true)) {
+    if (serve(e)) adiantados_.push_back(e);
+    atende_pedidos();
   }
 }
 
@@ -419,7 +402,7 @@ void ConsolaTerminal::espera_fecho() {
 }
 
 void ConsolaTerminal::titulo(const std::string& texto) {
-  EmCurses guarda;
+  SinaisAdiados guarda;
   putp(("\033]0;" + para_utf8(texto) + "\007").c_str());
   std::fflush(stdout);  // putp writes through stdio, curses writes past it
 }

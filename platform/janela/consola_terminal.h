@@ -5,6 +5,7 @@
 #include <sys/types.h>
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <string>
 #include <utility>
@@ -29,14 +30,22 @@ class ConsolaTerminal : public Consola, private FonteBytes {
   void titulo(const std::string& texto) override;
   void estado(const std::string& texto) override;
   void mostra() override;
+  // The keys typed meanwhile read ahead (one read a step), kept for proximo; a Ctrl-Z among them, a stop, a
+  // continue or a resize done at once.
+  void atende() override;
 
  private:
-  // Every wait for the terminal's bytes: the screen shown as it is, then one ppoll with the signals of the
-  // end, SIGTSTP, SIGCONT and SIGWINCH let in, then a read of what is there, which never blocks.
+  // Every wait for the terminal's bytes: the screen shown as it is, then one wait (espera) where the signals
+  // come in, then a read of what is there, which never blocks. With espera 0, only a read of what is there.
   int le(char* b, size_t n, int espera) override;
-  // The next key or left press in the grid; a Ctrl-Z, a SIGCONT or a resize that came meanwhile is done
-  // first, and nothing gets through while the terminal is too small.
+  // The next key or left press in the grid, those read ahead first; a Ctrl-Z, a SIGCONT or a resize that came
+  // meanwhile is done first.
   Evento proximo();
+  // The stop, the continue or the resize that the signals asked for (sinais.h), each done once.
+  void atende_pedidos();
+  // What an event read does now: a Ctrl-Z stops the job; nothing gets through while the terminal is too small.
+  // True when the event is the program's.
+  bool serve(const Evento& e);
   // Ctrl-Z: the terminal handed back as it was before the program, then SIGTSTP to quem (0: the whole job,
   // as the terminal sends it); the program stops until it is continued.
   void suspende(pid_t quem);
@@ -58,6 +67,7 @@ class ConsolaTerminal : public Consola, private FonteBytes {
   std::map<std::pair<int, int>, int> numero_par_;  // (text, background) colour numbers -> pair
   bool pares_recomecados_ = false;
   LeitorTeclado leitor_;
+  std::deque<Evento> adiantados_;  // read ahead during a wait for another program
   int vazias_ = 0;  // waits in a row that saw input and read none: the terminal is gone at the third
   std::string estado_;
   const std::string* caixa_ = nullptr;  // text of the end box while it is open

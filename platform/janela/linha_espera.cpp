@@ -3,20 +3,17 @@
 #include "consola.h"
 #include "texto.h"
 
-namespace {
-// The grid as the wait found it: nothing else writes to it until the wait ends.
-Grelha antes;
-}  // namespace
-
-void linha_espera(bool esperando) {
+void LinhaEspera::comeca() {
   Grelha& g = consola().grelha();
-  if (!esperando) {
-    g = antes;
-    consola().mostra();
-    return;
-  }
-  antes = g;
+  antes_ = g;
   const std::string texto = "Outro programa está a gravar nesta pasta: à espera que termine..."_w;
   g.desenha(Grelha::LINHAS, 1, fixo(texto, Grelha::COLUNAS), g.cor_texto);
   consola().em_espera();
+}
+
+void LinhaEspera::atende() { consola().atende(); }
+
+void LinhaEspera::acaba() {
+  consola().grelha() = antes_;
+  consola().mostra();
 }

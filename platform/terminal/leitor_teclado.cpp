@@ -3,13 +3,12 @@
 #include <string>
 
 #include "cp1252.h"
-#include "grelha.h"
 
 namespace {
 const unsigned char ESC = 0x1B;
 }
 
-bool LeitorTeclado::proximo(FonteBytes& fonte, Evento& e) {
+bool LeitorTeclado::proximo(FonteBytes& fonte, Evento& e, bool adianta) {
   for (;;) {
     if (quantos_ > 0) {
       e = eventos_[primeiro_];
@@ -22,8 +21,8 @@ bool LeitorTeclado::proximo(FonteBytes& fonte, Evento& e) {
       continue;
     }
     const bool a_meio = em_sequencia_ || utf8_.a_meio();
-    const int n = fonte.le(lidos_, sizeof lidos_, a_meio ? ESPERA_RESTO : -1);
-    if (n < 0) return false;
+    const int n = fonte.le(lidos_, sizeof lidos_, adianta ? 0 : a_meio ? ESPERA_RESTO : -1);
+    if (n < 0 || (n == 0 && adianta)) return false;
     inicio_ = 0;
     fim_ = static_cast<size_t>(n);
     if (n == 0 && a_meio) pausa();
@@ -65,7 +64,7 @@ void LeitorTeclado::fim_da_sequencia(SequenciaEscape::Passo p) {
   size_t n;
   Evento::Tipo tipo;
   if (sequencia_.clique(linha, coluna)) {
-    if (linha <= Grelha::LINHAS && coluna <= Grelha::COLUNAS) junta(Evento::CLIQUE, 0, linha, coluna);
+    if (linha <= linhas_ && coluna <= colunas_) junta(Evento::CLIQUE, 0, linha, coluna);
   } else if (sequencia_.bytes(b, n) && tecla(b, n, suspensao_, tipo)) {
     junta(tipo);
   }

@@ -24,10 +24,13 @@ class LeitorTeclado {
   // sends their bytes together. An ESC that nothing follows in that time is the Esc key.
   static constexpr int ESPERA_RESTO = 100;
 
-  // suspensao: the terminal's suspend character (-1: none), a key of the table.
-  explicit LeitorTeclado(int suspensao = -1) : suspensao_(suspensao) {}
-  // The next event, reading from fonte as needed; false when a signal came before one was complete.
-  bool proximo(FonteBytes& fonte, Evento& e);
+  // A press in the first linhas rows and colunas columns is a click (those of the grid); suspensao is the
+  // terminal's suspend character (-1: none), a key of the table.
+  LeitorTeclado(int linhas, int colunas, int suspensao) : linhas_(linhas), colunas_(colunas), suspensao_(suspensao) {}
+  // The next event, reading from fonte as needed; false when a signal came before one was complete. With
+  // adianta, only the bytes that are there are read, and false when they run out: what they began (a UTF-8
+  // character, an escape sequence) goes on with the bytes of the next read.
+  bool proximo(FonteBytes& fonte, Evento& e, bool adianta = false);
 
  private:
   static constexpr size_t EVENTOS = 8;  // one byte gives at most four
@@ -40,7 +43,7 @@ class LeitorTeclado {
   void junta(Evento::Tipo tipo, char c = 0, int linha = 0, int coluna = 0);
   void fim_da_sequencia(SequenciaEscape::Passo p);
 
-  int suspensao_;
+  int linhas_, colunas_, suspensao_;
   char lidos_[4096];
   size_t inicio_ = 0, fim_ = 0;  // the bytes of lidos_ not yet taken
   BytesTeclado utf8_;

@@ -12,7 +12,6 @@ const struct {
 } TECLAS[] = {
     {"\r", Evento::ENTER},     {"\n", Evento::ENTER}, {"\x1bOM", Evento::ENTER},  // the keypad's Enter
     {"\x7f", Evento::APAGA},   {"\b", Evento::APAGA},                             // Backspace
-    {"\x1b", Evento::ESC},                                                        // Esc alone
     {nullptr, Evento::SUSPENDE},                                                  // Ctrl-Z
 };
 

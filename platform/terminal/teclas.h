@@ -1,5 +1,5 @@
-// What the keyboard and the mouse give the waits of the terminal, and the one table of the keys that do
-// something: every key the program knows is a row there.
+// What the keyboard and the mouse give the waits of the terminal, and the one table of the keys that bytes
+// alone make. Esc, an ESC that nothing follows in time, is the reader's (leitor_teclado.h).
 #pragma once
 #include <cstddef>
 
