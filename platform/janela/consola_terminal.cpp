@@ -211,8 +211,8 @@ int ConsolaTerminal::par(int32_t texto, int32_t fundo) {
 
 void ConsolaTerminal::pinta_celula(int linha, int coluna, unsigned char ch, int32_t texto, int32_t fundo,
                                    bool realce) {
-  char32_t u = unicode(ch);  // control characters and the bytes Windows-1252 leaves undefined show as "?"
-  wchar_t w[2] = {u < 0x20 || u == 0x7F ? L'?' : static_cast<wchar_t>(u), L'\0'};
+  // What cannot be shown shows as "?", as in the grid: the status line and the end box are painted here too.
+  wchar_t w[2] = {imprimivel(ch) ? static_cast<wchar_t>(unicode(ch)) : L'?', L'\0'};
   int p = par(texto, fundo);
   cchar_t c;
   setcchar(&c, w, realce ? A_REVERSE : A_NORMAL, 0, &p);
