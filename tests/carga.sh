@@ -2,20 +2,23 @@
 # For developers, not a test of the suite: builds both builds as make does (build/, and build-asan/ under the
 # sanitizers), then runs the whole suite of each N times at twice the cores while a busy loop holds every core,
 # and says how many runs of each build failed and which tests failed, how many times each. Exit status 1 when
-# a run failed. The log of each failed run is kept in the folder it names.  Usage: tests/carga.sh [N]
+# a run failed; the logs of the failed runs are kept in the folder named at the end.  Usage: tests/carga.sh [N]
 set -u
 n=${1:-20}
 raiz=$(cd "$(dirname "$0")/.." && pwd)
 nucleos=$(nproc)
 registos=$(mktemp -d /tmp/carga.XXXXXX)
 ocupados=""
+corrida=""
+falhadas=0
 
-# The busy loops end however the script does.
-para() {
-  for p in $ocupados; do kill "$p" 2>/dev/null; done
-  ocupados=""
+# The busy loops and the suite's run end however the script does (the run is waited for in the background,
+# so that a signal is taken at once); the logs are kept only when a run failed.
+fim() {
+  for p in $ocupados $corrida; do kill "$p" 2>/dev/null; done
+  if [ "$falhadas" = 0 ]; then rm -rf "$registos"; else echo "registos das corridas falhadas: $registos"; fi
 }
-trap para EXIT
+trap fim EXIT
 trap 'exit 129' HUP
 trap 'exit 130' INT
 trap 'exit 143' TERM
@@ -31,29 +34,27 @@ for _ in $(seq "$nucleos"); do
   ocupados="$ocupados $!"
 done
 
-falhou=0
 for b in build build-asan; do
   corridas=0
   for i in $(seq "$n"); do
     # As make test runs each build.
-    if (cd "$raiz/$b" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-      ctest --output-on-failure -j $((2 * nucleos)) >"$registos/$b.$i" 2>&1); then
+    (cd "$raiz/$b" && exec env ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+      ctest --output-on-failure -j $((2 * nucleos))) >"$registos/$b.$i" 2>&1 &
+    corrida=$!
+    wait "$corrida"
+    estado=$?
+    corrida=""
+    if [ "$estado" = 0 ]; then
       rm "$registos/$b.$i"
     else
       corridas=$((corridas + 1))
+      falhadas=$((falhadas + 1))
       sed -n '/^The following tests FAILED:/,$s/^[[:space:]]*[0-9]* - \([^ ]*\) .*/\1/p' "$registos/$b.$i" \
         >>"$registos/testes.$b"
     fi
     echo "$b: corrida $i de $n, $corridas falhada(s)"
   done
   echo "$b: $corridas de $n corridas falharam"
-  [ -s "$registos/testes.$b" ] && sort "$registos/testes.$b" | uniq -c | sort -rn
-  [ "$corridas" = 0 ] || falhou=1
+  [ ! -s "$registos/testes.$b" ] || sort "$registos/testes.$b" | uniq -c | sort -rn
 done
-para
-if [ "$falhou" = 0 ]; then
-  rm -rf "$registos"
-else
-  echo "registos das corridas falhadas: $registos"
-fi
-exit "$falhou"
+[ "$falhadas" = 0 ]
