@@ -6,10 +6,11 @@
 . "$(dirname "$0")/gravacao_comum.sh"
 LINHA="Outro programa está a gravar nesta pasta: à espera que termine..."
 
-# Holds the lock of folder $1 from another process until the file $work/larga exists (at most 30 s).
+# Holds the lock of folder $1 from another process until the file $work/larga exists (at most 5 minutes,
+# longer than any wait of the test).
 segura_pasta() {
   rm -f "$work/tomado" "$work/larga"
-  flock "$1" sh -c "touch '$work/tomado'; for i in \$(seq 600); do [ -e '$work/larga' ] && exit; sleep 0.05; done" &
+  flock "$1" sh -c "touch '$work/tomado'; for i in \$(seq 6000); do [ -e '$work/larga' ] && exit; sleep 0.05; done" &
   dono=$!
   espera "$work/tomado" "o trinco da pasta não foi tomado"
 }
@@ -19,14 +20,8 @@ larga_pasta() {
   wait "$dono"
 }
 
-# Waits at most 10 s for the line in the screens file $ECRAS.
-espera_linha() {
-  for _ in $(seq 100); do
-    grep -qF "$LINHA" "$ECRAS" 2>/dev/null && return
-    sleep 0.1
-  done
-  falha "$1: a espera não foi dita"
-}
+# The line is in the screens file $ECRAS.
+espera_linha() { aguarda grep -qF "$LINHA" "$ECRAS" 2>/dev/null || falha "$1: a espera não foi dita"; }
 
 # At start: the line after a second, then the initial menu with the last row blank again. The wait takes the
 # checks before the next input event; a click outside the menu's options makes the menu wait again.
@@ -43,7 +38,7 @@ lanca "$pasta" "$work/inicio.txt" &
 id=$!
 espera_linha "no arranque"
 [ $(($(date +%s%N) - antes)) -ge 900000000 ] || falha "a espera foi dita antes de um segundo"
-kill -0 "$id" 2>/dev/null || falha "o programa não esperou"
+! acabou "$id" || falha "o programa não esperou"
 larga_pasta
 wait "$id" || falha "o programa não seguiu depois da espera"
 

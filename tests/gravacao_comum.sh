@@ -6,9 +6,11 @@
 # FOLDER (the sample files, the earlier results of code c and an earlier x_FRT.txt, all "anterior"); corre FOLDER
 # SCRIPT [VAR=VALUE...] (the program in FOLDER with the shim and those settings, its screens in the file $ECRAS
 # when set), and lanca with the same arguments, to be run in the background (& gives the program's id in $!); passo
-# TRACE PATTERN (the number of the first call of a trace of the shim that matches); espera FILE MESSAGE (at most 30
-# s); sem_restos FOLDER MESSAGE (no temporary file nor note is left).
+# TRACE PATTERN (the number of the first call of a trace of the shim that matches); espera FILE MESSAGE (the file
+# exists; the waits are those of espera_comum.sh, at most 60 s); sem_restos FOLDER MESSAGE (no temporary file nor
+# note is left).
 set -u
+. "$(dirname "$0")/espera_comum.sh"
 programa=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 shim=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
 exemplos=$(cd "$(dirname "$0")/../examples" && pwd)
@@ -59,13 +61,7 @@ corre() { (lanca "$@"); }
 
 passo() { grep -m 1 -E "^[0-9]+ $2" "$1" | cut -d ' ' -f 1; }
 
-espera() {
-  for _ in $(seq 300); do
-    [ -e "$1" ] && return
-    sleep 0.1
-  done
-  falha "$2"
-}
+espera() { aguarda test -e "$1" || falha "$2"; }
 
 sem_restos() {
   [ -z "$(ls -A "$1" | grep -e '\.tmp$' -e paludex_renomeia)" ] || falha "$2: ficou $(ls -A "$1" | tr '\n' ' ')"

@@ -13,13 +13,13 @@ prepara() {
   printf 'balanço anterior\r\n' >"$1/c_BAL.txt"
 }
 
-# Waits at most 10 s for the two temporary result files in folder $1; the id of the process that holds the
-# first one open is left in $id.
+# Folder $1 holds the two temporary result files.
+temporarios() { [ "$(ls -A "$1" | grep -c '^\.c_\(NRG\|BAL\)\.txt\.paludex-[A-Za-z0-9]\{6\}\.tmp$')" = 2 ]; }
+
+# Waits for the two temporary result files in folder $1; the id of the process that holds the first one open
+# is left in $id.
 espera_temporarios() {
-  for _ in $(seq 100); do
-    [ "$(ls -A "$1" | grep -c '^\.c_\(NRG\|BAL\)\.txt\.paludex-[A-Za-z0-9]\{6\}\.tmp$')" = 2 ] && break
-    sleep 0.1
-  done
+  aguarda temporarios "$1" || falha "a corrida não fez os ficheiros de resultados"
   temporario=$(cd "$1" && pwd)/$(ls -A "$1" | grep '^\.c_NRG\.txt\.paludex-')
   id=""
   for fd in /proc/[0-9]*/fd/*; do
@@ -54,7 +54,6 @@ ate_aos_anos() {
 # Option 3 in the terminal, stopped at the year question by $1 (a key such as "C-c" typed, or a signal sent
 # to the program), must end with exit status $2 and the terminal restored.
 interrompe() {
-  rm -f "$pasta/estado"
   arranca
   ate_aos_anos
   espera_temporarios "$pasta"

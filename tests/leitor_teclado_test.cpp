@@ -68,15 +68,19 @@ std::string texto(const Evento& e) {
 
 const int CTRL_Z = 0x1A;
 
-// Every event of the stream, as text; with ultimo, only those that the last piece's bytes gave.
+// Every event of the stream, as text, up to the last that its end releases; with ultimo, only those that the
+// last piece's bytes gave.
 std::string eventos(std::vector<Fluxo::Pedaco> pedacos, size_t lote, bool ultimo = false) {
   const size_t fim = pedacos.size() - 1;
   Fluxo f(std::move(pedacos), lote);
   LeitorTeclado leitor(30, 100, CTRL_Z);
   std::string r;
-  for (Evento e; !f.acabou();)
-    if (leitor.proximo(f, e) && (!ultimo || f.entregue() == fim)) r += texto(e);
-  return r;
+  for (Evento e;;)
+    if (leitor.proximo(f, e)) {
+      if (!ultimo || f.entregue() == fim) r += texto(e);
+    } else if (f.acabou()) {
+      return r;
+    }
 }
 
 using P = Fluxo::Pedaco;
@@ -102,6 +106,7 @@ TEST(LeitorTeclado, KeysCharactersAndSequences) {
       {{{"\xc3\xa7\xe2\x82\xac"}}, "\xe7\x80"},              // ç € in UTF-8
       {{{"\xe7", PAUSA}, {"\xe7" "a"}}, "\xe7\xe7" "a"},     // Latin-1 ç, alone or followed at once
       {{{"\xe7\x1b[A"}}, "\xe7"},                           // cut by an escape sequence
+      {{{"\xe1\x80", PAUSA}}, "\xe1\x80"},                   // begun as UTF-8 and cut by a pause: as Windows-1252
       {{{"\x81\x8d"}}, ""},                                  // bytes that Windows-1252 leaves undefined
       {{{"\x1b[<0;10;16M\x1b[<0;10;16m"}}, "<16,10>"},       // an SGR press; its release
       {{{"\x1b[<4;100;30M\x1b[<0;101;1M\x1b[<0;1;31M"}}, "<30,100>"},  // Shift; outside the grid
@@ -138,23 +143,32 @@ TEST(LeitorTeclado, AMillionEscBytesThenTyping) {
   EXPECT_EQ(esc, 1000000 * std::string("<Esc>").size());
 }
 
-// X10 reports with every button, column and row byte from 32 to 255: a left press in the grid is a click of
-// its cell, nothing else is an event, and the key typed after them is typed.
+// X10 reports with every button, column and row byte from 32 to 255, the other two bytes those of a left
+// press at the first cell ("\x20" the left button, "!" the first column or row), each followed by a "." typed:
+// a left press in the grid is a click of its cell, and nothing else is an event or types anything.
 TEST(LeitorTeclado, X10ReportsOfEveryByteAreNeverKeys) {
-  std::string fluxo, cliques;
-  auto relatorio = [&](int botao, int coluna, int linha) {
-    fluxo += std::string("\x1b[M") + static_cast<char>(botao) + static_cast<char>(coluna) + static_cast<char>(linha);
-    const int b = botao - 32, c = coluna - 32, l = linha - 32;
-    if ((b & ~0x1C) == 0 && l >= 1 && l <= 30 && c >= 1 && c <= 100)
-      cliques += "<" + std::to_string(l) + "," + std::to_string(c) + ">";
-  };
+  std::string botoes, colunas, linhas;
   for (int v = 32; v <= 255; ++v) {
-    relatorio(v, 33, 33);
-    relatorio(32, v, 33);
-    relatorio(32, 33, v);
+    // The left button alone, with Shift (4), Meta (8), Control (16) and their sums; not 33 to 35 (the
+    // middle and right buttons, a release) nor 64 and up (moves, the wheel).
+    const bool esquerdo = v == 32 || v == 36 || v == 40 || v == 44 || v == 48 || v == 52 || v == 56 || v == 60;
+    botoes += esquerdo ? "<1,1>." : ".";
+    colunas += v >= 33 && v <= 132 ? "<1," + std::to_string(v - 32) + ">." : ".";  // 100 columns
+    linhas += v >= 33 && v <= 62 ? "<" + std::to_string(v - 32) + ",1>." : ".";     // 30 rows
   }
-  EXPECT_EQ(cliques.size() > 0, true);
-  EXPECT_EQ(eventos({{fluxo + "k"}}, 4096), cliques + "k");
+  const struct {
+    size_t byte;
+    std::string esperado;
+  } casos[] = {{3, botoes}, {4, colunas}, {5, linhas}};
+  for (const auto& c : casos) {
+    std::string fluxo;
+    for (int v = 32; v <= 255; ++v) {
+      std::string r = "\x1b[M !!.";
+      r[c.byte] = static_cast<char>(v);
+      fluxo += r;
+    }
+    EXPECT_EQ(eventos({{fluxo}}, 4096), c.esperado) << c.byte;
+  }
 }
 
 // Every value of every byte of a mouse report (X10 and SGR), then a pause and a key: the key comes whole.

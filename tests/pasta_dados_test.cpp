@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <optional>
 #include <thread>
@@ -27,6 +28,18 @@ std::string abre() {
   return aviso;
 }
 
+// The file "seguro", which another process makes once it holds a lock, is there (at most a minute: a
+// sanitizer build on a busy machine); it is taken away for the next time.
+bool seguro() {
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  while (access("seguro", F_OK) != 0) {
+    if (std::chrono::steady_clock::now() > limite) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  unlink("seguro");
+  return true;
+}
+
 // A process of its own that holds the lock of the temporary file t (another instance writing it) until
 // it is killed.
 pid_t segura(const std::string& t) {
@@ -38,8 +51,7 @@ pid_t segura(const std::string& t) {
     pause();
     _exit(0);
   }
-  while (access("seguro", F_OK) != 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  unlink("seguro");
+  EXPECT_TRUE(seguro());
   return p;
 }
 
@@ -119,29 +131,51 @@ TEST(PastaDados, WhatIsNotARegularFileAtTheNotesNameIsLeftAlone) {
   }
 }
 
+// The hook of the wait for the folder's lock: the wait is noted, and once it is told the other instance is
+// asked to let the lock go, through the pipe solta.
+std::string avisos;
+int solta = -1;
+void aviso(bool esperando) {
+  avisos += esperando ? "espera " : "fim ";
+  if (esperando) {
+    EXPECT_EQ(write(solta, "x", 1), 1);
+  }
+}
+
 // While another instance holds the folder's lock (it is putting its set in place), opening the folder and
-// putting a set in place wait for it, and then go on.
+// putting a set in place wait for it, say so, and go on once it is let go.
 TEST(PastaDados, AnotherInstancePuttingItsSetInPlaceIsWaitedFor) {
   PastaTemporaria pasta;
-  const auto ESPERA = std::chrono::milliseconds(300);
+  struct Gancho {
+    Gancho() { avisa_espera(aviso); }
+    ~Gancho() { avisa_espera(nullptr); }
+  } gancho;
   for (int vez = 0; vez < 2; ++vez) {
     std::optional<FicheiroEscrita> f;
     if (vez == 1) f.emplace("c_NRG.txt");
+    int canal[2];
+    ASSERT_EQ(pipe(canal), 0);
     const pid_t p = fork();
     if (p == 0) {
+      close(canal[1]);
       TrincoPasta t(open(".", O_RDONLY | O_DIRECTORY));
       grava("seguro", "");
-      std::this_thread::sleep_for(ESPERA);
+      char c;
+      while (read(canal[0], &c, 1) < 0 && errno == EINTR) {
+      }
       _exit(0);
     }
-    while (access("seguro", F_OK) != 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    unlink("seguro");
-    const auto inicio = std::chrono::steady_clock::now();
-    if (vez == 0)
-      abre();
-    else
-      f->conclui();
-    EXPECT_GE(std::chrono::steady_clock::now() - inicio, ESPERA - std::chrono::milliseconds(50)) << vez;
+    close(canal[0]);
+    solta = canal[1];
+    avisos.clear();
+    if (seguro()) {
+      if (vez == 0)
+        abre();
+      else
+        f->conclui();
+    }
+    EXPECT_EQ(avisos, "espera fim ") << vez;
+    close(canal[1]);  // the other instance ends, whatever became of the case
     waitpid(p, nullptr, 0);
   }
 }

@@ -28,8 +28,11 @@ prepara "$pasta"
 (cd "$pasta" && exec env LD_PRELOAD="$shim" INTERCEPTA_PARA="$(passo "$work/traco" 'renameat [^ ]+ c_frq')" \
   INTERCEPTA_MARCA="$work/marca" $espaco "$programa" --script "$work/corrida.txt" >/dev/null) &
 espera "$work/marca" "o programa não chegou à renomeação"
+# The program is the child of unshare, which takes it along when killed.
+id=$(pgrep -P $!)
 kill -KILL $!
 wait $! 2>/dev/null
+aguarda acabou "$id" || falha "o programa não morreu com o unshare"
 corre "$pasta" "$work/fim.txt" || falha "o programa não abriu a pasta"
 resultados "$pasta" "$work/novo" "depois do arranque fora"
 corre "$pasta" "$work/um_ano.txt" || falha "a corrida nova falhou"

@@ -123,7 +123,8 @@ done
 
 # Two instances in one folder with one code: A (every year, three files) held between two of its renames,
 # B (one year, two files) started meanwhile. B waits at its opening of the folder while A puts its set in
-# place, then runs whole: A's set lands whole and then B's, as when they run one after the other.
+# place (it says so on its last row, which its screens show), then runs whole: A's set lands whole and then
+# B's, as when they run one after the other.
 pasta="$work/seguidas"
 prepara "$pasta"
 corre "$pasta" "$work/corrida.txt" && corre "$pasta" "$work/um_ano.txt" || falha "as corridas seguidas falharam"
@@ -133,10 +134,11 @@ lanca "$pasta" "$work/corrida.txt" INTERCEPTA_PARA="$(passo "$work/traco_corrida
   INTERCEPTA_MARCA="$work/marca_a" INTERCEPTA_SOLTA="$work/solta" &
 a=$!
 espera "$work/marca_a" "A não chegou à renomeação"
-lanca "$pasta" "$work/um_ano.txt" &
+espera_b="Outro programa está a gravar nesta pasta: à espera que termine..."
+{ printf 'expect 30 1 %s\nshow\n' "$espera_b"; cat "$work/um_ano.txt"; } >"$work/um_ano_espera.txt"
+ECRAS="$work/ecras_b.txt" lanca "$pasta" "$work/um_ano_espera.txt" &
 b=$!
-sleep 1
-kill -0 "$b" 2>/dev/null || falha "B não esperou pelo conjunto de A"
+aguarda grep -qF "$espera_b" "$work/ecras_b.txt" 2>/dev/null || falha "B não esperou pelo conjunto de A"
 touch "$work/solta"
 wait "$a" || falha "A falhou"
 wait "$b" || falha "B falhou"

@@ -17,14 +17,15 @@ espera_trinco() {
   clique 15 10
   espera_texto "(Ex: c:\\PALUDEX\\dados) ===>"
   rm -f "$pasta/diretoria.dat"
-  flock -o "$pasta" sleep 60 &
+  flock -o "$pasta" sleep 600 &
   trinco=$!
-  while flock -n "$pasta" true; do sleep 0.01; done
+  aguarda trinco_tomado || falha "o outro programa não tomou o trinco"
   tm send-keys -t teste -l "$pasta/x"
   tm send-keys -t teste Enter
   espera_linha 30 "$LINHA"
-  programa_id=$(pgrep -P "$(cat "$pasta/pid")")
+  programa_id=$(id_programa) || falha "o programa não está no painel"
 }
+trinco_tomado() { ! flock -n "$pasta" true; }
 
 # The other program ends; the program goes on: the settings file written, the initial menu with the folder.
 solta_trinco() {
@@ -37,14 +38,10 @@ solta_trinco() {
 }
 
 # After $1, sent at $inicio (ns): within 500 ms the terminal handed back and the program stopped.
+parado() { modos "$modos" 000 && suspenso "$programa_id"; }
 espera_parado() {
-  while [ $(($(date +%s%N) - inicio)) -lt 2000000000 ]; do
-    [ "$(tm display -p -t teste "$modos")" = 000 ] && ps -o stat= -p "$programa_id" | grep -q '^T' && break
-    sleep 0.01
-  done
+  aguarda parado || falha "$1: o terminal não foi devolvido ou o programa não parou"
   ms=$((($(date +%s%N) - inicio) / 1000000))
-  [ "$(tm display -p -t teste "$modos")" = 000 ] || falha "$1: o terminal não foi devolvido"
-  ps -o stat= -p "$programa_id" | grep -q '^T' || falha "$1: o programa não parou"
   [ "$ms" -le 500 ] || falha "$1: o programa parou só ao fim de $ms ms"
 }
 
@@ -63,8 +60,7 @@ arranca_na_shell
 espera_texto "MENU INICIAL DO PROGRAMA PALUDEX"
 
 espera_trinco
-inicio=$(date +%s%N)
-tm send-keys -t teste C-z
+tm send-keys -t teste C-z && inicio=$(date +%s%N)
 espera_parado Ctrl-Z
 espera_texto "Stopped"
 tm send-keys -t teste -l fg

@@ -9,7 +9,7 @@ set -u
 for caso in "dumb:não posiciona o cursor no ecrã" "paludex-desconhecido:a base terminfo não o conhece" \
   "vt100:a sua descrição não tem rato, e o programa precisa de um: use um terminal com rato (por exemplo TERM=xterm-256color)"; do
   term=${caso%%:*}
-  rm -f "$pasta/estado" "$pasta/saida"
+  rm -f "$pasta/saida"
   sessao 200 35 env TERM="$term" \
     sh -c 'stty -g > antes; "$1"; s=$?; stty -g > depois; echo $s > estado; exec sleep 600' sh "$programa"
   espera_texto "paludex: não é possível usar este terminal (TERM=$term): ${caso#*:}"

@@ -12,14 +12,14 @@ cp "$(dirname "$0")/../examples/"exemplo_*.txt "$pasta/"
 
 # The rows of the screen while the answer fills the rest of the text window with the character c.
 cheio() {
-  espera_linha 30 "$(printf '%100s' '' | tr ' ' "$1")" 60
+  espera_linha 30 "$(printf '%100s' '' | tr ' ' "$1")"
   espera_linha 10 "$PROMPT  $(printf '%58s' '' | tr ' ' "$1")"
   espera_linha 2 "        ficheiro da precipitação ======> exemplo"
 }
 
 # Erased: the prompt alone, nothing under it, the answers above it as they were.
 apagado() {
-  espera_linha 10 "$PROMPT" 60
+  espera_linha 10 "$PROMPT"
   espera_linha 11 ""
   espera_linha 30 ""
   espera_linha 8 "        ficheiro da cultura ===========> exemplo"

@@ -12,10 +12,10 @@ set -u
 mkdir "$pasta/abcd" "$pasta/diretoria.dat"
 
 menu() { espera_texto "MENU INICIAL DO PROGRAMA PALUDEX"; }
-# Half a report, read by the program within the 100 ms that it waits for the rest.
-clique_a_meio() { menu; tm send-keys -t teste -l "$(printf '\033[<0;1')"; sleep 0.05; }
+# Half a report, read by the program, which then waits 100 ms for the rest: the signal follows at once.
+clique_a_meio() { menu; entrega tm send-keys -t teste -l "$(printf '\033[<0;1')"; }
 linha() { menu; clique 15 10; espera_texto "(Ex: c:\\PALUDEX\\dados) ===>"; }
-linha_a_meio() { linha; tm send-keys -t teste -l "a$(printf '\033[<0;1')"; sleep 0.05; }
+linha_a_meio() { linha; entrega tm send-keys -t teste -l "a$(printf '\033[<0;1')"; }
 pausa() {
   linha
   tm send-keys -t teste -l abcd
@@ -26,13 +26,14 @@ pausa() {
 # the folder at its start.
 trinco() {
   linha
-  flock -o "$pasta" sleep 60 &
+  flock -o "$pasta" sleep 600 &
   echo $! >"$pasta/trinco"
-  while flock -n "$pasta" true; do sleep 0.01; done
+  aguarda trinco_tomado || falha "o outro programa não tomou o trinco"
   tm send-keys -t teste -l abcd
   tm send-keys -t teste Enter
   espera_texto "Outro programa está a gravar nesta pasta"
 }
+trinco_tomado() { ! flock -n "$pasta" true; }
 # The other program ends, whatever became of the case.
 solta_trinco() {
   [ -f "$pasta/trinco" ] || return 0
@@ -44,20 +45,18 @@ fecho() { caixa; tm send-keys -t teste Enter; espera_texto "q ou Esc: fechar a j
 pequeno() { espera_texto "O terminal tem de ter pelo menos 31 linhas x 100 colunas."; }
 
 # The wait $1 reached in a new program, then the signal $2 (a key, or a signal sent to the program): the end
-# within 500 ms with status $3.
+# within 500 ms of the signal, with status $3. The program's end is seen in its state, before its parent
+# shell writes the status. A key becomes a signal once tmux has it: the time runs from then.
 interrompe() {
-  rm -f "$pasta/estado"
   if [ "$1" = pequeno ]; then arranca xterm-256color 80 24; else arranca; fi
   $1
-  programa_id=$(pgrep -P "$(tm display -p -t teste '#{pane_pid}')")
-  inicio=$(date +%s%N)
+  programa_id=$(id_programa) || falha "$1: o programa não está no painel"
   case $2 in
-    C-*) tm send-keys -t teste "$2" ;;
-    *) kill "-$2" "$programa_id" ;;
+    C-*) tm send-keys -t teste "$2" && inicio=$(date +%s%N) ;;
+    *) inicio=$(date +%s%N) && kill "-$2" "$programa_id" ;;
   esac
-  while [ ! -s "$pasta/estado" ] && [ $(($(date +%s%N) - inicio)) -lt 2000000000 ]; do sleep 0.01; done
+  aguarda acabou "$programa_id" || falha "$1, $2: o programa não acabou"
   ms=$((($(date +%s%N) - inicio) / 1000000))
-  [ -s "$pasta/estado" ] || falha "$1, $2: o programa não acabou"
   [ "$ms" -le 500 ] || falha "$1, $2: o programa acabou só ao fim de $ms ms"
   espera_fim "$3"
   [ -z "$(ls -A "$pasta" | grep 'tmp')" ] || falha "$1, $2: ficou um ficheiro temporário"

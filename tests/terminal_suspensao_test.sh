@@ -28,19 +28,20 @@ pergunta() {
   ecra >"$pasta/pergunta"
 }
 
-# Waits at most 10 s for the terminal to be handed back after $1.
+# The terminal is handed back after $1.
 espera_devolvido() {
   espera_modos "$modos" 000 "$1: o terminal não foi devolvido como estava"
 }
 
+# The pane shows the prompt as pergunta kept it.
+desenhado() {
+  ecra >"$pasta/ecra" 2>/dev/null
+  cmp -s "$pasta/ecra" "$pasta/pergunta"
+}
+
 # After $1, at the prompt: the screen drawn again, the program's modes, then Left and the folder.
 responde() {
-  for _ in $(seq 100); do
-    ecra >"$pasta/ecra" 2>/dev/null
-    cmp -s "$pasta/ecra" "$pasta/pergunta" && break
-    sleep 0.1
-  done
-  cmp -s "$pasta/ecra" "$pasta/pergunta" || falha "$1: o ecrã não foi desenhado de novo"
+  aguarda desenhado || falha "$1: o ecrã não foi desenhado de novo"
   espera_modos "$modos" 101 "$1: os modos do terminal não são os do programa"
   tm send-keys -t teste Left
   tm send-keys -t teste -l "$pasta/x"
@@ -75,9 +76,10 @@ fg_na_shell
 responde SIGSTOP
 
 pergunta
-programa_id=$(pgrep -P "$(cat "$pasta/pid")")
+programa_id=$(id_programa)
 kill -TSTP "$programa_id"
 espera_devolvido SIGTSTP
+aguarda suspenso "$programa_id" || falha "SIGTSTP: o programa não parou"
 kill -CONT "$programa_id"
 responde SIGTSTP
 
@@ -86,17 +88,13 @@ sai
 tm send-keys -t teste -l "'$programa'"
 tm send-keys -t teste Enter
 espera_texto "MENU INICIAL DO PROGRAMA PALUDEX"
-programa_id=$(pgrep -P "$(tm display -p -t teste '#{pane_pid}')")
+programa_id=$(id_programa)
 kill -STOP "$programa_id"
 espera_texto "Stopped"
 tm send-keys -t teste -l 'kill %1'
 tm send-keys -t teste Enter
 espera_devolvido "kill %1"
-for _ in $(seq 100); do
-  kill -0 "$programa_id" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$programa_id" 2>/dev/null && falha "kill %1: o programa não acabou"
+aguarda acabou "$programa_id" || falha "kill %1: o programa não acabou"
 
 rm -f "$pasta/estado"
 tm send-keys -t teste -l "(trap '' TSTP; exec '$programa'); echo \$? > estado"

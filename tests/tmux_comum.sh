@@ -1,18 +1,22 @@
 # What the tests in a real terminal share; sourced with the program as $1. Without tmux the test is skipped
-# (exit status 77, which CTest shows as skipped).
-# Gives tm (tmux on a server of the test's own), falha MESSAGE, arranca [TERM [COLUMNS ROWS]] (the program in a
-# pane of the session "teste", 110 x 35 and xterm-256color by default, run in the folder $pasta, everything it
-# writes to the terminal kept in $pasta/saida), arranca_na_shell (the same, from a shell with job control),
-# sessao COLUMNS ROWS COMMAND... (that session with any command in the pane), espera_texto TEXT, espera_linha
-# ROW TEXT [SECONDS], espera_modos FORMAT VALUE MESSAGE, espera_quieto, clique ROW COL, clique_x10 ROW COL,
-# espera_fim [STATUS] (the program ends with that exit status, 0 by default, and the terminal is restored), sai
-# (option 5 of the initial menu, Yes at the end box) and fecha_com KEY (option 5, No, then KEY closes the
+# (exit status 77, which CTest shows as skipped). The waits are those of espera_comum.sh (at most 60 s).
+# Gives tm (tmux on a server of the test's own, kept until the test ends), falha MESSAGE, arranca [TERM
+# [COLUMNS ROWS]] (the program in a pane of the session "teste", 110 x 35 and xterm-256color by default, run
+# in the folder $pasta, everything it writes to the terminal kept in $pasta/saida, its exit status in
+# $pasta/estado), arranca_na_shell (the same, from a shell with job control), sessao COLUMNS ROWS COMMAND...
+# (that session with any command in the pane; a case may kill the session and start a new one), espera_texto
+# TEXT, espera_linha ROW TEXT, espera_modos FORMAT VALUE MESSAGE, id_programa (the process id of the program
+# in the pane), a_espera [ID] (the program sleeps in its wait for input), espera_quieto, entrega COMMAND...
+# (COMMAND sends the program bytes; then the wait until it has read them), clique ROW COL, clique_x10 ROW COL,
+# espera_fim [STATUS] (the program ends with that exit status, 0 by default, and the terminal is restored),
+# sai (option 5 of the initial menu, Yes at the end box) and fecha_com KEY (option 5, No, then KEY closes the
 # window). A test checks nothing before waiting for it.
 
 if ! command -v tmux >/dev/null 2>&1; then
   echo "tmux not found, skipped"
   exit 77
 fi
+. "$(dirname "$0")/espera_comum.sh"
 
 programa=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 pasta=$(mktemp -d)
@@ -35,12 +39,14 @@ falha() {
 }
 
 # The session "teste" with a pane of COLUMNS x ROWS running COMMAND, everything it writes kept in $pasta/saida;
-# the pipe is set before tmux reads anything from the pane.
+# the pipe is set before tmux reads anything from the pane. The server outlives its sessions (exit-empty
+# off): a session killed at the end of a case never takes the server down under the next case's feet.
 sessao() {
   colunas=$1 linhas=$2
   shift 2
+  rm -f "$pasta/estado"
   tm -f /dev/null new-session -d -s teste -x "$colunas" -y "$linhas" -c "$pasta" "$@" \; \
-    pipe-pane -t teste -o "cat >> '$pasta/saida'" || falha "o tmux não arrancou"
+    set -s exit-empty off \; pipe-pane -t teste -o "cat >> '$pasta/saida'" || falha "o tmux não arrancou"
   ficheiro_socket=$(tm display -p '#{socket_path}')
 }
 
@@ -60,25 +66,65 @@ arranca_na_shell() {
   tm send-keys -t teste Enter
 }
 
-# Waits at most 10 s for the pane to show the text; the pane is left in $pasta/ecra.
-espera_texto() {
-  for _ in $(seq 100); do
-    tm capture-pane -p -t teste >"$pasta/ecra" 2>/dev/null
-    grep -qF "$1" "$pasta/ecra" && return 0
-    sleep 0.1
+# The pane is captured in $pasta/ecra.
+mostra_texto() { tm capture-pane -p -t teste >"$pasta/ecra" 2>/dev/null && grep -qF "$1" "$pasta/ecra"; }
+mostra_linha() {
+  tm capture-pane -p -t teste >"$pasta/ecra" 2>/dev/null &&
+    [ "$(sed -n "$1p" "$pasta/ecra" | sed 's/ *$//')" = "$2" ]
+}
+modos() { [ "$(tm display -p -t teste "$1")" = "$2" ]; }
+
+# The pane shows the text; the pane is left in $pasta/ecra.
+espera_texto() { aguarda mostra_texto "$1" || falha "o ecrã não mostrou \"$1\""; }
+
+# Row ROW of the pane is TEXT (trailing blanks dropped); the pane is left in $pasta/ecra.
+espera_linha() { aguarda mostra_linha "$1" "$2" || falha "a linha $1 não mostrou \"$2\""; }
+
+# tmux's FORMAT of the pane (modes such as '#{alternate_on}') gives VALUE; else the test fails with MESSAGE.
+espera_modos() { aguarda modos "$1" "$2" || falha "$3 ($(tm display -p -t teste "$1"))"; }
+
+# The program among the processes of the pane (itself, or a child or grandchild of a shell there).
+id_programa() {
+  _alvo=$(readlink -f "$programa")
+  _ids=$(tm display -p -t teste '#{pane_pid}' 2>/dev/null)
+  while [ -n "$_ids" ]; do
+    for _id in $_ids; do
+      [ "$(readlink "/proc/$_id/exe" 2>/dev/null)" = "$_alvo" ] && echo "$_id" && return 0
+    done
+    _ids=$(for _id in $_ids; do pgrep -P "$_id"; done)
   done
-  falha "o ecrã não mostrou \"$1\""
+  return 1
 }
 
-# Waits at most SECONDS (10 by default) for row ROW of the pane to be TEXT (trailing blanks dropped); the pane is
-# left in $pasta/ecra.
-espera_linha() {
-  for _ in $(seq $((${3:-10} * 10))); do
-    tm capture-pane -p -t teste >"$pasta/ecra" 2>/dev/null
-    [ "$(sed -n "$1p" "$pasta/ecra" | sed 's/ *$//')" = "$2" ] && return 0
-    sleep 0.1
-  done
-  falha "a linha $1 não mostrou \"$2\""
+# The program ID (found in the pane when not given) sleeps in its wait for input (ppoll), the screen drawn.
+a_espera() {
+  _id=${1:-$(id_programa)} || return 1
+  [ "$(estado_de "$_id")" = S ] && case $(cat "/proc/$_id/wchan" 2>/dev/null) in *poll*) ;; *) false ;; esac
+}
+
+# The pane stands still once the program waits for input: two captures, text and colours, the same. The
+# kernel hands tmux what the program wrote a moment after it wrote it, hence the captures a little apart.
+# The capture is left in $pasta/ecra.
+quieto() {
+  a_espera || return 1
+  tm capture-pane -e -p -t teste >"$pasta/ecra"
+  sleep 0.1
+  tm capture-pane -e -p -t teste | cmp -s - "$pasta/ecra"
+}
+espera_quieto() { aguarda quieto || falha "o ecrã não parou de mudar"; }
+
+# How many times process ID went to sleep of itself.
+sonos() { sed -n 's/^voluntary_ctxt_switches:[[:space:]]*//p' "/proc/$1/status" 2>/dev/null; }
+acordou() { [ "$(sonos "$1")" -gt "$2" ] && a_espera "$1"; }
+
+# The program waiting for input, COMMAND sends it bytes; then the wait for it to have read them: it woke and
+# waits again (nothing else wakes it there).
+entrega() {
+  aguarda a_espera || falha "o programa não ficou à espera de entrada"
+  _id=$(id_programa)
+  _sonos=$(sonos "$_id")
+  "$@"
+  aguarda acordou "$_id" "$_sonos" || falha "o programa não leu o que lhe foi enviado"
 }
 
 # The character of the code N.
@@ -99,35 +145,14 @@ clique() {
   fi
 }
 
-# Waits at most 10 s for tmux's FORMAT of the pane (modes such as '#{alternate_on}') to give VALUE; else the
-# test fails with MESSAGE.
-espera_modos() {
-  for _ in $(seq 100); do
-    [ "$(tm display -p -t teste "$1")" = "$2" ] && return 0
-    sleep 0.1
-  done
-  falha "$3 ($(tm display -p -t teste "$1"))"
-}
-
-# Waits at most 10 s for the pane to stand still: two captures 0.2 s apart, text and colours, the same; the
-# capture is left in $pasta/ecra.
-espera_quieto() {
-  for _ in $(seq 50); do
-    tm capture-pane -e -p -t teste >"$pasta/ecra"
-    sleep 0.2
-    tm capture-pane -e -p -t teste | cmp -s - "$pasta/ecra" && return 0
-  done
-  falha "o ecrã não parou de mudar"
-}
+# The program's exit status is written whole in one go, after the file is made empty.
+escrito() { [ -s "$pasta/estado" ]; }
 
 # Restored: the normal screen, no mouse reporting, the cursor shown.
 espera_fim() {
-  for _ in $(seq 100); do
-    [ -s "$pasta/estado" ] && break
-    sleep 0.1
-  done
-  [ -s "$pasta/estado" ] || falha "o programa não acabou"
-  [ "$(cat "$pasta/estado")" = "${1:-0}" ] || falha "estado de saída $(cat "$pasta/estado")"
+  aguarda escrito || falha "o programa não acabou"
+  _estado=$(cat "$pasta/estado")
+  [ "$_estado" = "${1:-0}" ] || falha "estado de saída $_estado"
   espera_modos '#{alternate_on}#{mouse_any_flag}#{cursor_flag}' 001 "o terminal não foi reposto"
 }
 
