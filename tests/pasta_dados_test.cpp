@@ -135,19 +135,21 @@ TEST(PastaDados, WhatIsNotARegularFileAtTheNotesNameIsLeftAlone) {
 // asked to let the lock go, through the pipe solta.
 std::string avisos;
 int solta = -1;
-void aviso(bool esperando) {
-  avisos += esperando ? "espera " : "fim ";
-  if (esperando) {
+struct Aviso : AvisoEspera {
+  void comeca() override {
+    avisos += "espera ";
     EXPECT_EQ(write(solta, "x", 1), 1);
   }
-}
+  void atende() override {}
+  void acaba() override { avisos += "fim "; }
+} aviso;
 
 // While another instance holds the folder's lock (it is putting its set in place), opening the folder and
 // putting a set in place wait for it, say so, and go on once it is let go.
 TEST(PastaDados, AnotherInstancePuttingItsSetInPlaceIsWaitedFor) {
   PastaTemporaria pasta;
   struct Gancho {
-    Gancho() { avisa_espera(aviso); }
+    Gancho() { avisa_espera(&aviso); }
     ~Gancho() { avisa_espera(nullptr); }
   } gancho;
   for (int vez = 0; vez < 2; ++vez) {
