@@ -21,18 +21,20 @@ bool fecha_trinco(int fd, bool nao_espera) {
   return r == 0;
 }
 
-long long milissegundos() {
+// The monotonic clock in nanoseconds: a second of wait is a whole second, never 999 ms rounded up.
+long long nanossegundos() {
   timespec t{};
   clock_gettime(CLOCK_MONOTONIC, &t);
-  return t.tv_sec * 1000LL + t.tv_nsec / 1000000;
+  return t.tv_sec * 1000000000LL + t.tv_nsec;
 }
 
 // The lock of fd, tried every 10 ms: a flock that waited would go on through the signals of the terminal,
 // which ask and do not act, so the steps sleep where every signal comes in, and aviso_espera hears of each.
 void espera_trinco(int fd) {
-  const int PASSO = 10, SEGUNDO = 1000;
+  const int PASSO = 10;  // ms
+  const long long SEGUNDO = 1000000000;
   SinaisAdiados adiados;
-  const long long inicio = milissegundos();
+  const long long inicio = nanossegundos();
   // acaba is told from the moment comeca is, however the wait ends.
   struct Fim {
     AvisoEspera* aviso = nullptr;
@@ -45,7 +47,7 @@ void espera_trinco(int fd) {
     espera(nullptr, 0, PASSO);
     if (!aviso_espera) continue;
     aviso_espera->atende();
-    if (!fim.aviso && milissegundos() - inicio >= SEGUNDO) {
+    if (!fim.aviso && nanossegundos() - inicio >= SEGUNDO) {
       fim.aviso = aviso_espera;
       fim.aviso->comeca();
     }
